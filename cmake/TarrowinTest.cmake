@@ -1,0 +1,15 @@
+# tw_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [WINDOWS_ONLY])
+# One GoogleTest program is one ctest test. Each writes its results as XML
+# into the build's test-results folder, which scripts/test totals.
+function(tw_add_test name)
+  cmake_parse_arguments(T "WINDOWS_ONLY" "" "SOURCES;LIBS" ${ARGN})
+  if(T_WINDOWS_ONLY AND NOT TW_WINDOWS)
+    return()
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE TW_RES_DIR="${TW_RES_DIR}"
+                                             TW_SOURCE_DIR="${TW_SOURCE_DIR}")
+  add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${name}.xml)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()

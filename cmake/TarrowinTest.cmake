@@ -1,8 +1,9 @@
-# tw_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [WINDOWS_ONLY])
+# tw_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l1 l2] [WINDOWS_ONLY])
 # One GoogleTest program is one ctest test. Each writes its results as XML
-# into the build's test-results folder, which scripts/test totals.
+# into the build's test-results folder, which scripts/test totals. The label
+# "tsan" marks the programs that scripts/test also runs under ThreadSanitizer.
 function(tw_add_test name)
-  cmake_parse_arguments(T "WINDOWS_ONLY" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WINDOWS_ONLY" "" "SOURCES;LIBS;LABELS" ${ARGN})
   if(T_WINDOWS_ONLY AND NOT TW_WINDOWS)
     return()
   endif()
@@ -12,4 +13,7 @@ function(tw_add_test name)
                                              TW_SOURCE_DIR="${TW_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${name}.xml)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
 endfunction()

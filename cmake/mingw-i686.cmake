@@ -1,4 +1,6 @@
-# Cross compiling the 32-bit Windows build with mingw-w64 (POSIX threads).
+# Cross compiling the shipped 32-bit Windows program with mingw-w64 (POSIX
+# threads). Its tests cannot run on a host without 32-bit support; the
+# x86_64 toolchain builds the same tree for running under 64-bit Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 

@@ -1,6 +1,7 @@
 #include "screen/geometry.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 

@@ -127,7 +127,7 @@ std::string GetExeFolder() {
   GetModuleFileNameA(GetModuleHandleA(nullptr), path, sizeof(path));
   const char* last = std::strrchr(path, '\\');
   if (last == nullptr) return std::string();
-  return std::string(path, last + 1);
+  return std::string(static_cast<const char*>(path), last + 1);
 }
 
 bool CopyTextToClipboard(HWND w, const char* text) {

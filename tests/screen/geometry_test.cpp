@@ -122,7 +122,10 @@ TEST(RandomBelow, MirrorsEveryOtherCallWithinOneSecond) {
   FAIL() << "no mirrored pair in three tries";
 }
 
+#ifndef _WIN32
+// On Windows a zero bound shows a modal message box first.
 TEST(RandomBelow, ZeroReturnsZeroInsteadOfDividing) { EXPECT_EQ(RandomBelow(0), 0); }
+#endif
 
 TEST(RandomPointInRect, NeverDrawsRightOrBottom) {
   for (int i = 0; i < 200; ++i) {

@@ -11,7 +11,13 @@ function(tw_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TW_RES_DIR="${TW_RES_DIR}"
                                              TW_SOURCE_DIR="${TW_SOURCE_DIR}")
-  add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${name}.xml)
+  set(results ${CMAKE_BINARY_DIR}/test-results/${name}.xml)
+  if(TW_WINDOWS)
+    # Under Wine the Unix root is drive Z:; without a drive the program
+    # would take the path as relative to its working folder.
+    set(results Z:${results})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:${results})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")

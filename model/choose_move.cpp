@@ -1,0 +1,193 @@
+// The move chooser: an ordered list of play rules over SolveBoard and
+// SolveFlags. The two stock rules always run; every later rule runs only while
+// no move is chosen yet. Within a rule the scans never stop at a match: each
+// match overwrites the result (and MoveTo), so the last match in scan order
+// wins.
+#include "model/card_helpers.h"
+#include "model/engine.h"
+#include "model/shared_values.h"
+#include "screen/geometry.h"
+#include "screen/shared_points.h"
+
+namespace {
+
+constexpr POINT kNoPoint{-1, -1};
+
+bool IsEmpty(POINT r) { return PointsEqual(r, kNoPoint); }
+
+// Position i of SolveFlags shows its screen element; a shorter text shows none.
+bool FlagSet(int i) {
+  return static_cast<size_t>(i) < SolveFlags.size() && SolveFlags[i] == 'X';
+}
+
+void Choose(POINT& r, const card& from, POINT to) {
+  r = PointOf(from);
+  MoveTo.store(to);
+}
+
+}  // namespace
+
+POINT Engine::ChooseMove() {
+  POINT r = kNoPoint;
+  RelaxedRules.store(AllFoundationsStarted() || Element13Count.load() >= 1);
+  SolveStarted.store(true);
+
+  StockByFlags(r);
+  StockWhenNothingBuried(r);
+  if (IsEmpty(r)) AceFromColumn(r);
+  if (IsEmpty(r)) TwoFromColumn(r);
+  if (IsEmpty(r)) BaseCardToColumn(r);
+  if (IsEmpty(r)) AceFromWaste(r);
+  if (IsEmpty(r)) WasteOntoFoundation(r, true);
+  if (IsEmpty(r)) WasteOntoFoundation(r, false);
+  if (IsEmpty(r)) WasteToColumn(r);
+  if (IsEmpty(r)) FoundationCardBack(r);
+  if (IsEmpty(r)) DigOutBuriedCard(r, true);
+  if (IsEmpty(r)) ExposedCardOntoFoundation(r);
+  if (IsEmpty(r)) DigOutBuriedCard(r, false);
+  if (IsEmpty(r)) LastResort(r);
+  return r;
+}
+
+void Engine::StockByFlags(POINT& r) const {
+  if (FlagSet(12) || FlagSet(16)) r = DeckPoint.load();
+}
+
+void Engine::StockWhenNothingBuried(POINT& r) const {
+  for (int c = 0; c < 7; ++c) {
+    const card base = GetBaseCard(c);
+    if (IsRead(base.rank) && LiesOnFaceDownCards(base)) return;
+  }
+  if (!IsRead(GetWasteTop(0).rank) && FlagSet(15)) r = DeckPoint.load();
+}
+
+void Engine::AceFromColumn(POINT& r) const {
+  for (int c = 0; c < 7; ++c) {
+    const card e = GetExposedCard(c);
+    if (RankAndSuitRead(e) && e.rank == 'A') r = PointOf(e);
+  }
+}
+
+void Engine::TwoFromColumn(POINT& r) const {
+  for (int c = 0; c < 7; ++c) {
+    const card e = GetExposedCard(c);
+    if (RankAndSuitRead(e) && e.rank == '2' && FitsFoundation(e.rank, e.suit)) r = PointOf(e);
+  }
+}
+
+// Whether a column's base card may leave its column. A base card at the top
+// of its column uncovers nothing, so it moves only to make room: for a King
+// waiting on face-down cards or in the waste. Records in ShuffleMove whether
+// such a move may not be progress.
+bool Engine::BaseCardMayGo(const card& base) const {
+  if (LiesOnFaceDownCards(base)) return true;
+  const bool no_empty_column = CountEmptyColumns() == 0;
+  if (HasCoveringKing() && no_empty_column) return true;
+  if (WasteKingHasQueen() && no_empty_column) return true;
+  if (WasteKingRelaxed() && no_empty_column) {
+    ShuffleMove.store(true);
+    return true;
+  }
+  ShuffleMove.store(false);
+  const card w2 = GetWasteSecond(0);
+  return WasteTopIsKing() && no_empty_column &&
+         (w2.rank == 'A' || FitsFoundation(w2.rank, w2.suit));
+}
+
+void Engine::BaseCardToColumn(POINT& r) const {
+  for (int a = 0; a < 7; ++a) {
+    const card s = GetBaseCard(a);
+    if (!IsRead(s.rank) || !BaseCardMayGo(s)) continue;
+    for (int t = 0; t < 7; ++t) {
+      if (t == a) continue;
+      const card e = GetExposedCard(t);
+      if (IsRead(e.rank)) {
+        if (e.GetRank() - 1 == s.GetRank() && e.color != s.color) Choose(r, s, PointOf(e));
+      } else if (SolveBoard.columns[t].empty() && s.rank == 'K' && LiesOnFaceDownCards(s)) {
+        Choose(r, s, ColumnDropPoint(t));
+      }
+    }
+  }
+}
+
+void Engine::AceFromWaste(POINT& r) const {
+  const card w = GetWasteTop(0);
+  if (RankAndSuitRead(w) && w.rank == 'A') r = PointOf(w);
+}
+
+void Engine::WasteOntoFoundation(POINT& r, bool twos_only) const {
+  const card w = GetWasteTop(0);
+  if (twos_only && w.rank != '2') return;
+  for (int k = 0; k < 4; ++k) {
+    const card f = GetFoundationCard(k);
+    if (RankAndSuitRead(f) && RankAndSuitRead(w) && w.GetRank() == f.GetRank() + 1 &&
+        w.suit == f.suit) {
+      Choose(r, w, PointOf(f));
+    }
+  }
+}
+
+void Engine::WasteToColumn(POINT& r) const {
+  const card w = GetWasteTop(0);
+  if (HasCoveringFoundationCard() || !IsRead(w.rank)) return;
+  const card w2 = GetWasteSecond(0);
+  for (int t = 0; t < 7; ++t) {
+    const card e = GetExposedCard(t);
+    if (IsRead(e.rank)) {
+      if (w.GetRank() == e.GetRank() - 1 && w.color != e.color) Choose(r, w, PointOf(e));
+    } else if (SolveBoard.columns[t].empty() && w.rank == 'K') {
+      // A King takes an empty column only when that frees the card under it
+      // or a Queen, or when a column would still be left empty.
+      if (FitsFoundation(w2.rank, w2.suit) || w2.rank == 'A' || WasteKingHasQueen() ||
+          RelaxedRules.load() || CountEmptyColumns() >= 2) {
+        Choose(r, w, ColumnDropPoint(t));
+      }
+    }
+  }
+}
+
+// Moves the cards lying on a buried card that could go onto its foundation
+// onto another column. With waste_must_follow, only where the waste top is
+// the next card of that foundation.
+void Engine::DigOutBuriedCard(POINT& r, bool waste_must_follow) const {
+  const card w = GetWasteTop(0);
+  for (int c = 0; c < 7; ++c) {
+    if (!IsRead(GetBaseCard(c).rank)) continue;
+    const int d = FindBuriedFoundationCard(c);
+    if (d == 0) continue;
+    const card buried = GetCardFromEnd(c, d);
+    if (waste_must_follow && !(w.GetRank() == buried.GetRank() + 1 && w.suit == buried.suit)) {
+      continue;
+    }
+    const card on_it = GetCardFromEnd(c, d - 1);
+    for (int t = 0; t < 7; ++t) {
+      if (t == c) continue;
+      const card e = GetExposedCard(t);
+      if (IsRead(e.rank) && on_it.GetRank() == e.GetRank() - 1 && on_it.color != e.color) {
+        Choose(r, on_it, PointOf(e));
+      }
+    }
+  }
+}
+
+void Engine::ExposedCardOntoFoundation(POINT& r) const {
+  for (int c = 0; c < 7; ++c) {
+    const card e = GetExposedCard(c);
+    if (!IsRead(e.rank)) continue;
+    for (int k = 0; k < 4; ++k) {
+      const card f = GetFoundationCard(k);
+      if (RankAndSuitRead(f) && RankAndSuitRead(e) && e.GetRank() == f.GetRank() + 1 &&
+          e.suit == f.suit) {
+        Choose(r, e, PointOf(f));
+      }
+    }
+  }
+}
+
+void Engine::LastResort(POINT& r) const {
+  if (FlagSet(15)) {
+    r = DeckPoint.load();
+  } else if (FlagSet(13)) {
+    r = Element13Point.load();
+  }
+}

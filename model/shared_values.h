@@ -1,0 +1,57 @@
+// The program-wide values of the game model and the move chooser. The
+// user-interface thread and the solve thread meet here; EngineBusy is the
+// hand-off between them:
+// - While EngineBusy is set, the user-interface thread does not write
+//   SolveBoard, SolveFlags, SolveHistory, SolveDeckPoint or the Last* values.
+// - The solve thread stores MoveFrom, then clears EngineBusy (release); the
+//   user-interface thread takes MoveFrom and MoveTo as final only after it has
+//   read EngineBusy clear (acquire).
+// Values that both threads write, or that one writes while the other reads,
+// are atomic.
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "framework/wintypes.h"
+#include "model/main_type.h"
+
+// The board as last read from the screen; written by the board reader.
+extern mainType ScreenBoard;
+// The engine's copy of ScreenBoard, taken while idle; the chooser reads only it.
+extern mainType SolveBoard;
+// SolveBoard as it was when the last solve started.
+extern mainType LastBoard;
+
+// Board histories: copied along with the boards; nothing appends to them.
+extern std::vector<mainType> ScreenHistory;
+extern std::vector<mainType> SolveHistory;
+extern std::vector<mainType> LastHistory;
+
+// Set while the solve thread runs.
+extern std::atomic<bool> EngineBusy;
+// The chosen move's card, or the stock or element point to click; (-1,-1) none.
+extern std::atomic<POINT> MoveFrom;
+// Where MoveFrom's card is dropped; (-1,-1) means a click on MoveFrom only.
+extern std::atomic<POINT> MoveTo;
+
+// The screen flags the chooser works on, and as they were at the last start.
+extern std::string SolveFlags;
+extern std::string LastFlags;
+// DeckPoint taken while idle, and as it was at the last solve start.
+extern POINT SolveDeckPoint;
+extern POINT LastDeckPoint;
+
+// Set when the options dialog closes with OK; the next decision counts it as
+// a change and clears it. User-interface thread only.
+extern bool OptionsChanged;
+
+// Set at every solve start when all four foundations are started or element
+// 13 has shown; loosens some of the chooser's rules.
+extern std::atomic<bool> RelaxedRules;
+// Set at every solve start; cleared by the game counter at a game end.
+extern std::atomic<bool> SolveStarted;
+// The chosen move may not be progress (a base card moved only for a waiting
+// King, or a card taken back from a foundation).
+extern std::atomic<bool> ShuffleMove;

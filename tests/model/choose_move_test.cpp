@@ -1,0 +1,236 @@
+// The move chooser on boards written by hand. Each case names the card (or
+// the stock, or element 13) that should be chosen and where it should go.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/engine.h"
+#include "model/shared_values.h"
+#include "screen/geometry.h"
+#include "screen/shared_points.h"
+#include "tests/model/board_text.h"
+#include "tests/model/model_values.h"
+
+namespace {
+
+const POINT kDeck{480, 90};
+const POINT kElement13{470, 95};
+
+struct Case {
+  const char* what;
+  const char* board;
+  std::vector<int> flags;
+  const char* from;  // card letters, "deck", "element13" or "-" for none
+  const char* to;    // card letters, "column N" or "-" for none
+  int element13_count = 0;
+};
+
+class ChooseMove : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    DeckPoint = kDeck;
+    Element13Point = kElement13;
+  }
+
+  POINT Run(const Case& c) {
+    UseAsSolveBoard(BoardFromText(c.board));
+    SolveFlags = FlagsWith({});
+    for (int i : c.flags) SolveFlags[i] = 'X';
+    Element13Count = c.element13_count;
+    Engine engine;  // resets MoveFrom and MoveTo, as a solve start does
+    return engine.ChooseMove();
+  }
+
+  // Names a chosen point the way the cases do: the card of SolveBoard drawn
+  // there, the stock, element 13, an empty column's drop point, or "-".
+  static std::string NameOf(POINT p) {
+    if (p.x == -1 && p.y == -1) return "-";
+    if (PointsEqual(p, kDeck)) return "deck";
+    if (PointsEqual(p, kElement13)) return "element13";
+    std::vector<const std::vector<card>*> piles{&SolveBoard.waste};
+    for (const auto& pile : SolveBoard.foundations) piles.push_back(&pile);
+    for (const auto& pile : SolveBoard.columns) piles.push_back(&pile);
+    for (const auto* pile : piles) {
+      for (const card& c : *pile) {
+        if (c.x == p.x && c.y == p.y) return std::string{c.rank, c.suit};
+      }
+    }
+    for (int t = 0; t < 7; ++t) {
+      if (PointsEqual(p, Engine::ColumnDropPoint(t))) return "column " + std::to_string(t);
+    }
+    return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+  }
+
+  void Check(const Case& c) {
+    const POINT r = Run(c);
+    EXPECT_EQ(NameOf(r), c.from) << c.what;
+    EXPECT_EQ(NameOf(MoveTo.load()), c.to) << c.what;
+  }
+};
+
+TEST_F(ChooseMove, NothingToDoOnAnEmptyBoard) {
+  Check({"empty board, no flags", "", {}, "-", "-"});
+}
+
+TEST_F(ChooseMove, StockRules) {
+  const Case cases[] = {
+      {"element 12 beats an exposed Ace", "0: # 9C AS", {12}, "deck", "-"},
+      {"element 16 beats an exposed Ace", "0: # 9C AS", {16}, "deck", "-"},
+      {"element 15 with nothing buried and no waste, even with an Ace", "0: AS\n1: KH", {15},
+       "deck", "-"},
+      {"element 15 but a base card lies on face-down cards", "0: # AS\n1: KH", {15}, "AS", "-"},
+      {"element 15 but the waste shows a card", "waste: 9C\n0: AS", {15}, "AS", "-"},
+      {"element 15 as the last resort", "waste: 9C\n0: # 5H", {15}, "deck", "-"},
+      {"element 13 as the last resort", "waste: 9C\n0: # 5H", {13}, "element13", "-"},
+      {"element 15 before element 13", "waste: 9C\n0: # 5H", {13, 15}, "deck", "-"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(ChooseMove, AcesAndTwosFromColumns) {
+  const Case cases[] = {
+      {"Aces in columns 2 and 5: the later column", "2: # 9C AD\n5: # AH", {}, "AH", "-"},
+      {"an Ace whose suit was not read stays", "2: # 9C A.", {}, "-", "-"},
+      {"a Two onto its Ace", "foundations: AH - - -\n3: # 2H", {}, "2H", "-"},
+      {"a Two whose Ace is not out stays", "foundations: AS - - -\n3: # 2H", {}, "-", "-"},
+      {"an Ace before a Two", "foundations: AH - - -\n1: # AC\n3: # 2H", {}, "AC", "-"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(ChooseMove, BaseCardToAnotherColumn) {
+  const Case cases[] = {
+      {"a covering base card onto the other colour", "0: # 7S\n2: # 9C 8D", {}, "7S", "8D"},
+      {"not onto the same colour", "0: # 7S\n2: # 9C 8C", {}, "-", "-"},
+      {"a covering King to the last empty column",
+       "0: # 9C\n1: # KH\n2: # 4S\n5: # 7D\n6: # JC", {}, "KH", "column 4"},
+      {"a King at the top stays out of an empty column", "1: KH", {}, "-", "-"},
+      {"a base card at the top stays without a waiting King",
+       "waste: 3D\n0: 7S\n1: # 2C\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS\n6: # 4H", {}, "-", "-"},
+      {"it goes for a covering King when no column is empty",
+       "waste: 3D\n0: 7S\n1: # KC\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS\n6: # 4H", {}, "7S", "8D"},
+      {"it goes for a waste King whose Queen lies on face-down cards",
+       "waste: KD\n0: 7S\n1: # QC\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS\n6: # 4H", {}, "7S", "8D"},
+      {"it goes for a waste King over a card that fits a foundation",
+       "waste: KD 2H\nfoundations: AH - - -\n0: 7S\n1: # 3D\n2: # 9C 8D\n3: # JS\n4: # 5H\n"
+       "5: # TS\n6: # 4H",
+       {}, "7S", "8D"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(ChooseMove, BaseCardAtTheTopMovesForARelaxedWasteKingAsAShuffle) {
+  const char* board =
+      "waste: KD 3D\n0: 7S\n1: # 2C\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS\n6: # 4H";
+  ShuffleMove = true;
+  Check({"waste King, rules strict", board, {}, "-", "-"});
+  EXPECT_FALSE(ShuffleMove.load());
+  Check({"waste King, rules relaxed", board, {}, "7S", "8D", 1});
+  EXPECT_TRUE(RelaxedRules.load());
+  EXPECT_TRUE(ShuffleMove.load());
+}
+
+TEST_F(ChooseMove, WasteCards) {
+  const Case cases[] = {
+      {"an Ace from the waste", "waste: AH 5C\n0: # 9C", {}, "AH", "-"},
+      {"an Ace whose suit was not read stays", "waste: A. 5C\n0: # 9C", {}, "-", "-"},
+      {"a Two onto the last foundation that takes it", "waste: 2H\nfoundations: - AS - AH", {},
+       "2H", "AH"},
+      {"any waste card onto its foundation", "waste: 7C\nfoundations: 6C - - -", {}, "7C", "6C"},
+      {"not onto another suit", "waste: 7C\nfoundations: 6S - - -", {}, "-", "-"},
+      {"waste onto a column", "waste: 8D\n0: # 9S", {}, "8D", "9S"},
+      {"waste onto the last column that takes it", "waste: 8D\n0: # 9S\n4: # 9C", {}, "8D", "9C"},
+      {"waste waits while a lone covering card fits a foundation",
+       "waste: 8D\nfoundations: 4H - - -\n0: # 9S\n1: # 5H", {}, "5H", "4H"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(ChooseMove, WasteKingToAnEmptyColumn) {
+  const char* one_empty_column =
+      "waste: KH 5S\n0: # 9C\n1: # 3D\n2: # JC\n3: # 7S\n4: # 2D\n5: # TC";
+  const Case cases[] = {
+      {"one empty column and nothing to win", one_empty_column, {}, "-", "-"},
+      {"element 13 seen once relaxes the rules", one_empty_column, {}, "KH", "column 6", 1},
+      {"the card under it fits a foundation",
+       "waste: KH 5S\nfoundations: 4S - - -\n0: # 9C\n1: # 3D\n2: # JC\n3: # 7S\n4: # 2D\n"
+       "5: # TC",
+       {}, "KH", "column 6"},
+      {"an Ace under it", "waste: KH AS\n0: # 9C\n1: # 3D\n2: # JC\n3: # 7S\n4: # 2D\n5: # TC",
+       {}, "KH", "column 6"},
+      {"its Queen lies on face-down cards",
+       "waste: KH 5S\n0: # 9C\n1: # 3D\n2: # JC\n3: # 7S\n4: # 2D\n5: # QC", {}, "KH",
+       "column 6"},
+      {"two empty columns: the later one", "waste: KH 5S\n0: # 9C\n1: # 3D\n2: # JC\n3: # 7S",
+       {}, "KH", "column 6"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(ChooseMove, FoundationCardBackToTheTableau) {
+  const char* five_back = "foundations: 5C - - -\n0: # 9S\n2: # 6D\n4: # 4H";
+  const Case cases[] = {
+      {"a foundation King onto an empty column for a covering Queen",
+       "foundations: - - KS -\n0: # 9C\n1: # 4D\n2: # 6C\n4: # 2D\n5: # QH\n6: # 8S", {}, "KS",
+       "column 3"},
+      {"a foundation 5 onto a 6 so a covering 4 can follow", five_back, {}, "5C", "6D"},
+      {"the highest foundation wins", "foundations: 5C - 5S -\n0: # 9S\n2: # 6D\n4: # 4H", {},
+       "5S", "6D"},
+      {"not while a lone covering card fits a foundation",
+       "foundations: 5C - - -\n0: # 9S\n2: # 6D\n4: # 4H\n6: # 6C", {}, "6C", "5C"},
+      {"a Two never goes back", "foundations: 2C - - -\n2: # 3D\n4: # AH QS", {}, "-", "-"},
+      {"a card whose suit was not read never goes back",
+       "foundations: 5. - - -\n0: # 9S\n2: # 6D\n4: # 4H", {}, "-", "-"},
+      {"a King whose suit was not read never goes back",
+       "foundations: - - K. -\n0: # 9C\n1: # 4D\n2: # 6C\n4: # 2D\n5: # QH\n6: # 8S", {}, "-",
+       "-"},
+      {"nothing to follow it", "foundations: 5C - - -\n0: # 9S\n2: # 6D\n4: # 8C", {}, "-", "-"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(ChooseMove, FoundationCardBackIsAShuffle) {
+  ShuffleMove = false;
+  Check({"back onto a column", "foundations: 5C - - -\n0: # 9S\n2: # 6D\n4: # 4H", {}, "5C",
+         "6D"});
+  EXPECT_TRUE(ShuffleMove.load());
+}
+
+TEST_F(ChooseMove, BuriedCardsAndExposedCardsOntoFoundations) {
+  const Case cases[] = {
+      {"dig out a buried card the waste follows",
+       "waste: 5H\nfoundations: 3H 2C - -\n0: # 9D 3C\n1: # 4D\n6: # 4H 3S", {}, "3S", "4D"},
+      {"without the waste following, the exposed card onto its foundation first",
+       "waste: 5D\nfoundations: 3H 2C - -\n0: # 9D 3C\n1: # 4D\n6: # 4H 3S", {}, "3C", "2C"},
+      {"dig out a buried card when nothing else moves",
+       "waste: 5D\nfoundations: 3H - - -\n1: # 4D\n6: # 4H 3S", {}, "3S", "4D"},
+      {"exposed cards onto their foundations: the later column",
+       "foundations: 6C - 8D -\n3: # TS 9D\n5: # 8H 7C", {}, "7C", "6C"},
+      {"not onto another suit", "foundations: 6S - - -\n5: # 8S 7C", {}, "-", "-"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(ChooseMove, StartOfARunSetsTheFlags) {
+  struct FlagCase {
+    const char* board;
+    int element13_count;
+    bool relaxed;
+  } cases[] = {
+      {"foundations: AS AH AD AC", 0, true},
+      {"foundations: AS AH AD -", 0, false},
+      {"foundations: AS AH AD -", 1, true},
+      {"", 3, true},
+  };
+  for (const FlagCase& c : cases) {
+    RelaxedRules = !c.relaxed;
+    SolveStarted = false;
+    Run({"", c.board, {}, "-", "-", c.element13_count});
+    EXPECT_EQ(RelaxedRules.load(), c.relaxed) << c.board << " count " << c.element13_count;
+    EXPECT_TRUE(SolveStarted.load());
+  }
+}
+
+}  // namespace

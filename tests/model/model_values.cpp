@@ -1,0 +1,37 @@
+#include "tests/model/model_values.h"
+
+#include "model/shared_values.h"
+#include "screen/shared_points.h"
+
+void ResetModelValues() {
+  ScreenBoard.Clear();
+  SolveBoard.Clear();
+  LastBoard.Clear();
+  ScreenHistory.clear();
+  SolveHistory.clear();
+  LastHistory.clear();
+  EngineBusy.store(false);
+  MoveFrom.store(POINT{-1, -1});
+  MoveTo.store(POINT{-1, -1});
+  SolveFlags.clear();
+  LastFlags.clear();
+  SolveDeckPoint = POINT{0, 0};
+  LastDeckPoint = POINT{0, 0};
+  OptionsChanged = false;
+  RelaxedRules.store(false);
+  SolveStarted.store(false);
+  ShuffleMove.store(false);
+
+  DeckPoint.store(POINT{0, 0});
+  Element13Point.store(POINT{0, 0});
+  Element13Count.store(0);
+  Column0Point.store(POINT{0, 0});
+  GameOriginCopy.store(POINT{0, 0});
+  MoveStuck.store(false);
+}
+
+std::string FlagsWith(std::initializer_list<int> set) {
+  std::string flags(19, '.');
+  for (int i : set) flags.at(static_cast<size_t>(i)) = 'X';
+  return flags;
+}

@@ -1,0 +1,277 @@
+// The next-action decision, with the solve held on the test's own thread: a
+// started solve runs only when the test finishes it, so every step between
+// start and end can be looked at without a second thread.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/engine.h"
+#include "model/shared_values.h"
+#include "screen/geometry.h"
+#include "screen/shared_points.h"
+#include "tests/model/board_text.h"
+#include "tests/model/model_values.h"
+
+namespace {
+
+class HeldSolveEngine : public Engine {
+ public:
+  ~HeldSolveEngine() override { FinishSolve(); }
+
+  void FinishSolve() {
+    if (!held) return;
+    held = false;
+    SolveThreadProc(this);
+  }
+
+  int starts = 0;
+  bool fail_start = false;
+  bool held = false;
+
+ protected:
+  bool StartSolveThread() override {
+    ++starts;
+    if (fail_start) return false;
+    held = true;
+    return true;
+  }
+};
+
+const ActionList kNothing{};
+const ActionList kPlay{kActionPlayMove};
+const ActionList kGiveUp{kActionGiveUp};
+
+const char* kAceBoard = "0: ## 9C AS\n3: # 7H";
+
+class NextActions : public ModelTest {
+ protected:
+  // Makes the board the one the last solve started from, as if the engine
+  // had already looked at it with these flags.
+  void AlreadySeen(const std::string& board, const std::string& flags) {
+    UseAsScreenBoard(BoardFromText(board));
+    LastBoard = ScreenBoard;
+    LastFlags = flags;
+  }
+
+  HeldSolveEngine engine;
+  const std::string board_flags = FlagsWith({});
+};
+
+TEST_F(NextActions, FirstCallStartsASolveAndAnswersOnceItEnds) {
+  UseAsScreenBoard(BoardFromText(kAceBoard));
+  EXPECT_EQ(engine.NextActions(board_flags), kNothing);
+  EXPECT_EQ(engine.starts, 1);
+  EXPECT_TRUE(EngineBusy.load());
+  EXPECT_TRUE(PointsEqual(MoveFrom.load(), POINT{-1, -1}));
+
+  engine.FinishSolve();
+  EXPECT_FALSE(EngineBusy.load());
+  EXPECT_TRUE(PointsEqual(MoveFrom.load(), CardPoint(ScreenBoard, "AS")));
+
+  // Nothing changed: the same move again, and no second solve.
+  EXPECT_EQ(engine.NextActions(board_flags), kPlay);
+  EXPECT_EQ(engine.NextActions(board_flags), kPlay);
+  EXPECT_EQ(engine.starts, 1);
+}
+
+TEST_F(NextActions, NoSnapshotAndNoSolveWhileBusy) {
+  UseAsScreenBoard(BoardFromText(kAceBoard));
+  engine.NextActions(board_flags);
+  const mainType solving = SolveBoard;
+
+  UseAsScreenBoard(BoardFromText("0: ## 9C\n3: # 7H"));
+  DeckPoint = POINT{300, 40};
+  OptionsChanged = true;
+  EXPECT_EQ(engine.NextActions(FlagsWith({15})), kNothing);
+  EXPECT_EQ(engine.starts, 1);
+  EXPECT_TRUE(SolveBoard.IsEqual(solving));
+  EXPECT_EQ(SolveFlags, board_flags);
+  EXPECT_FALSE(OptionsChanged);  // consumed while busy, starting nothing
+
+  engine.FinishSolve();
+  EXPECT_EQ(engine.NextActions(FlagsWith({15})), kNothing);
+  EXPECT_EQ(engine.starts, 2);
+  EXPECT_TRUE(SolveBoard.IsEqual(ScreenBoard));
+}
+
+TEST_F(NextActions, EachKindOfChangeStartsASolve) {
+  struct Case {
+    const char* what;
+    void (*change)();
+  } cases[] = {
+      {"a card", [] { ScreenBoard.columns[3].push_back(ScreenBoard.columns[0][1]); }},
+      {"only a suit letter", [] { ScreenBoard.columns[3][0].suit = 'D'; }},
+      {"the flags", [] { LastFlags = FlagsWith({15}); }},
+      {"the stock's click point", [] { DeckPoint = POINT{300, 40}; }},
+      {"the options", [] { OptionsChanged = true; }},
+      {"the history", [] { ScreenHistory.push_back(mainType()); }},
+  };
+  for (const Case& c : cases) {
+    ResetModelValues();
+    HeldSolveEngine e;
+    AlreadySeen(kAceBoard, board_flags);
+    EXPECT_EQ(e.NextActions(board_flags), kNothing) << c.what;
+    EXPECT_EQ(e.starts, 0) << "unchanged, before " << c.what;
+    c.change();
+    e.NextActions(board_flags);
+    EXPECT_EQ(e.starts, 1) << c.what;
+    EXPECT_FALSE(OptionsChanged) << c.what;
+  }
+}
+
+TEST_F(NextActions, ScreenElementIsClickedFirstAndForgetsTheMove) {
+  AlreadySeen(kAceBoard, board_flags);
+  MoveFrom = POINT{40, 300};
+  MoveTo = POINT{90, 300};
+  Element13Count = 3;
+  MoveStuck = true;
+  EXPECT_EQ(engine.NextActions(FlagsWith({3, 7, 10})), ActionList{3});
+  EXPECT_TRUE(PointsEqual(MoveFrom.load(), POINT{-1, -1}));
+  EXPECT_TRUE(PointsEqual(MoveTo.load(), POINT{-1, -1}));
+  EXPECT_TRUE(LastFlags.empty());
+  EXPECT_EQ(Element13Count.load(), 0);
+  EXPECT_FALSE(MoveStuck.load());
+  EXPECT_EQ(engine.starts, 0);
+
+  // Back on the card board the emptied LastFlags counts as a change.
+  engine.NextActions(board_flags);
+  EXPECT_EQ(engine.starts, 1);
+}
+
+TEST_F(NextActions, GivesUpOnlyWhenElement13ReturnedTwiceOrTheMoveIsStuck) {
+  struct Case {
+    int element13_count;
+    bool stuck;
+    bool gives_up;
+  } cases[] = {{0, false, false}, {1, false, false}, {2, false, true}, {5, false, true},
+               {0, true, true}};
+  for (const Case& c : cases) {
+    ResetModelValues();
+    HeldSolveEngine e;
+    Element13Count = c.element13_count;
+    MoveStuck = c.stuck;
+    const ActionList answer = e.NextActions(FlagsWith({10}));
+    const std::string what = "count " + std::to_string(c.element13_count) +
+                             (c.stuck ? " stuck" : "");
+    EXPECT_EQ(answer == kGiveUp, c.gives_up) << what;
+    EXPECT_EQ(e.starts, c.gives_up ? 0 : 1) << what;
+  }
+}
+
+TEST_F(NextActions, AnswersTheMoveOnlyWhenBothCoordinatesAreSet) {
+  struct Case {
+    POINT from;
+    ActionList answer;
+  } cases[] = {{{0, 5}, kPlay}, {{-1, 5}, kNothing}, {{5, -1}, kNothing}, {{-1, -1}, kNothing}};
+  for (const Case& c : cases) {
+    AlreadySeen(kAceBoard, board_flags);
+    MoveFrom = c.from;
+    EXPECT_EQ(engine.NextActions(board_flags), c.answer) << c.from.x << "," << c.from.y;
+  }
+  EXPECT_EQ(engine.starts, 0);
+}
+
+TEST_F(NextActions, ColumnProgressAfterAShuffleCountsElement13Once) {
+  struct Case {
+    bool shuffle;
+    int count_after;
+  } cases[] = {{true, 1}, {false, 0}};
+  for (const Case& c : cases) {
+    ResetModelValues();
+    HeldSolveEngine e;
+    AlreadySeen(kAceBoard, board_flags);
+    ScreenBoard.columns[3].push_back(BoardFromText("0: 6C").board.columns[0][0]);
+    ShuffleMove = c.shuffle;
+    Element13Count = 3;
+    MoveStuck = true;
+    e.NextActions(board_flags);
+    EXPECT_EQ(Element13Count.load(), c.count_after) << "shuffle " << c.shuffle;
+    EXPECT_FALSE(ShuffleMove.load());
+    EXPECT_FALSE(MoveStuck.load());
+  }
+}
+
+TEST_F(NextActions, FoundationProgressKeepsTheCountAfterAShuffle) {
+  struct Case {
+    bool shuffle;
+    int count_after;
+  } cases[] = {{true, 3}, {false, 0}};
+  for (const Case& c : cases) {
+    ResetModelValues();
+    HeldSolveEngine e;
+    AlreadySeen("foundations: 4H - - -\n0: ## 9C", board_flags);
+    ScreenBoard.foundations[0][0].rank = '5';
+    ShuffleMove = c.shuffle;
+    Element13Count = 3;
+    MoveStuck = true;
+    e.NextActions(board_flags);
+    EXPECT_FALSE(MoveStuck.load()) << "shuffle " << c.shuffle;
+    EXPECT_EQ(Element13Count.load(), c.count_after) << "shuffle " << c.shuffle;
+    EXPECT_EQ(ShuffleMove.load(), c.shuffle);
+  }
+}
+
+TEST_F(NextActions, ASuitLetterChangeIsNoProgress) {
+  AlreadySeen("foundations: 4H - - -\n0: ## 9C", board_flags);
+  ScreenBoard.foundations[0][0].suit = 'D';
+  ScreenBoard.columns[0][0].suit = 'S';
+  Element13Count = 1;
+  MoveStuck = true;
+  engine.NextActions(board_flags);
+  EXPECT_EQ(engine.starts, 1);
+  EXPECT_EQ(Element13Count.load(), 1);
+  EXPECT_TRUE(MoveStuck.load());
+}
+
+TEST_F(NextActions, DealMovedOnFlagIsProgressButNoChange) {
+  const std::string flags = FlagsWith({16});
+  AlreadySeen(kAceBoard, flags);
+  ShuffleMove = true;
+  Element13Count = 3;
+  MoveStuck = true;
+  engine.NextActions(flags);
+  EXPECT_EQ(engine.starts, 0);
+  EXPECT_FALSE(MoveStuck.load());
+  EXPECT_EQ(Element13Count.load(), 1);  // the columns' step after a shuffle
+  EXPECT_FALSE(ShuffleMove.load());
+}
+
+TEST_F(NextActions, FailedThreadStartLeavesTheEngineIdle) {
+  engine.fail_start = true;
+  UseAsScreenBoard(BoardFromText(kAceBoard));
+  EXPECT_EQ(engine.NextActions(board_flags), kNothing);
+  EXPECT_EQ(engine.starts, 1);
+  EXPECT_FALSE(EngineBusy.load());
+  EXPECT_TRUE(PointsEqual(MoveFrom.load(), POINT{-1, -1}));
+
+  // The snapshot was already taken as the last start: the same board is no
+  // change and is not tried again; a changed one is.
+  engine.NextActions(board_flags);
+  EXPECT_EQ(engine.starts, 1);
+  engine.fail_start = false;
+  ScreenBoard.columns[3].clear();
+  engine.NextActions(board_flags);
+  EXPECT_EQ(engine.starts, 2);
+}
+
+TEST_F(NextActions, ShortFlagsShowNothing) {
+  AlreadySeen("", "");
+  EXPECT_EQ(engine.NextActions(""), kNothing);
+  EXPECT_EQ(engine.NextActions("....."), kNothing);
+  engine.FinishSolve();
+  EXPECT_TRUE(PointsEqual(MoveFrom.load(), POINT{-1, -1}));
+}
+
+TEST(History, CopyReplacesTheDestinationAndSizesTellAChange) {
+  std::vector<mainType> source(2);
+  source[1].waste.resize(1);
+  std::vector<mainType> destination(5);
+  Engine::CopyHistory(source, destination);
+  ASSERT_EQ(destination.size(), 2u);
+  EXPECT_EQ(destination[1].waste.size(), 1u);
+  EXPECT_FALSE(Engine::HistorySizesDiffer(source, destination));
+  destination.pop_back();
+  EXPECT_TRUE(Engine::HistorySizesDiffer(source, destination));
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The solve thread for real: the decision hands the board to a worker thread
+// and picks the move up once the worker has cleared EngineBusy. Runs under
+// ThreadSanitizer too. Waits are bounded by the test's own clock.
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "model/engine.h"
+#include "model/shared_values.h"
+#include "screen/geometry.h"
+#include "screen/shared_points.h"
+#include "tests/model/board_text.h"
+#include "tests/model/model_values.h"
+
+namespace {
+
+constexpr std::chrono::seconds kPatience{10};
+
+bool WaitUntilIdle() {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (EngineBusy.load(std::memory_order_acquire)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+// A real solve thread that waits at a gate before it chooses, so the test can
+// look at the engine while a solve runs. The gate gives way by itself after
+// kPatience, so a decision that wrongly waited for the worker ends the test
+// with a failure rather than a hang.
+class GatedEngine : public Engine {
+ public:
+  GatedEngine() : gate_(opener_.get_future().share()) {}
+  ~GatedEngine() override { Open(); }
+
+  void Open() {
+    if (!opened_) opener_.set_value();
+    opened_ = true;
+  }
+
+  int starts = 0;
+
+ protected:
+  bool StartSolveThread() override {
+    ++starts;
+    std::shared_future<void> gate = gate_;
+    std::thread([this, gate] {
+      gate.wait_for(kPatience);
+      SolveThreadProc(this);
+    }).detach();
+    return true;
+  }
+
+ private:
+  std::promise<void> opener_;
+  std::shared_future<void> gate_;
+  bool opened_ = false;
+};
+
+class FailingStartEngine : public Engine {
+ protected:
+  bool StartSolveThread() override { return false; }
+};
+
+class SolveThread : public ModelTest {
+ protected:
+  const std::string flags = FlagsWith({});
+};
+
+TEST_F(SolveThread, MoveIsAnsweredOnceTheWorkerFinished) {
+  UseAsScreenBoard(BoardFromText("waste: 8D\n0: # 9S"));
+  Engine engine;
+  engine.NextActions(flags);
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_EQ(engine.NextActions(flags), ActionList{kActionPlayMove});
+  EXPECT_TRUE(PointsEqual(MoveFrom.load(), CardPoint(ScreenBoard, "8D")));
+  EXPECT_TRUE(PointsEqual(MoveTo.load(), CardPoint(ScreenBoard, "9S")));
+}
+
+TEST_F(SolveThread, DecisionNeverWaitsAndStartsNoSolveWhileBusy) {
+  UseAsScreenBoard(BoardFromText("0: ## 9C AS"));
+  GatedEngine engine;
+  EXPECT_EQ(engine.NextActions(flags), ActionList{});
+  EXPECT_TRUE(EngineBusy.load()) << "the decision waited for the worker";
+
+  UseAsScreenBoard(BoardFromText("0: ## 9C\n3: AH"));
+  EXPECT_EQ(engine.NextActions(flags), ActionList{});
+  EXPECT_EQ(engine.starts, 1);
+
+  engine.Open();
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_TRUE(PointsEqual(MoveFrom.load(), CardPoint(SolveBoard, "AS")));
+
+  // Idle again: the new board is taken and solved.
+  engine.NextActions(flags);
+  EXPECT_EQ(engine.starts, 2);
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_TRUE(PointsEqual(MoveFrom.load(), CardPoint(ScreenBoard, "AH")));
+}
+
+TEST_F(SolveThread, OneSolveAfterAnotherOnTheSameEngine) {
+  Engine engine;
+  struct Case {
+    const char* board;
+    const char* chosen;
+  } cases[] = {{"0: ## 9C AS", "AS"}, {"0: ## 9C\n4: # AH", "AH"}, {"waste: AD\n0: ## 9C", "AD"}};
+  for (const Case& c : cases) {
+    UseAsScreenBoard(BoardFromText(c.board));
+    engine.NextActions(flags);
+    ASSERT_TRUE(WaitUntilIdle()) << c.board;
+    EXPECT_EQ(engine.NextActions(flags), ActionList{kActionPlayMove}) << c.board;
+    EXPECT_TRUE(PointsEqual(MoveFrom.load(), CardPoint(ScreenBoard, c.chosen))) << c.board;
+  }
+}
+
+TEST_F(SolveThread, FailedStartLeavesTheEngineIdle) {
+  UseAsScreenBoard(BoardFromText("0: ## 9C AS"));
+  FailingStartEngine engine;
+  EXPECT_EQ(engine.NextActions(flags), ActionList{});
+  EXPECT_FALSE(EngineBusy.load());
+  EXPECT_TRUE(PointsEqual(MoveFrom.load(), POINT{-1, -1}));
+  EXPECT_EQ(engine.NextActions(flags), ActionList{});
+}
+
+TEST_F(SolveThread, EngineDoesNotOutliveItsRunningSolve) {
+  UseAsScreenBoard(BoardFromText("0: ## 9C AS"));
+  {
+    GatedEngine engine;
+    engine.NextActions(flags);
+    ASSERT_TRUE(EngineBusy.load());
+    engine.Open();
+  }
+  EXPECT_FALSE(EngineBusy.load());
+  EXPECT_TRUE(PointsEqual(MoveFrom.load(), CardPoint(ScreenBoard, "AS")));
+}
+
+}  // namespace

@@ -10,19 +10,15 @@ bool SwitchedLogPending = false;
 
 namespace {
 
-std::string& LogPath() {
-#ifdef _WIN32
-  static std::string path = "C:\\Quennet\\DebugLog.txt";
-#else
+std::string& PathOverride() {
   static std::string path;
-#endif
   return path;
 }
 
 constexpr size_t kLineBuffer = 65536;
 
 void WriteLine(bool& pending, const char* format, va_list args) {
-  const std::string path = LogPath();
+  const std::string path = DebugLogPath();
   if (pending) {
     pending = false;
     if (!path.empty()) std::remove(path.c_str());
@@ -32,6 +28,7 @@ void WriteLine(bool& pending, const char* format, va_list args) {
   if (f == nullptr) return;
   std::vector<char> line(kLineBuffer);
   std::vsnprintf(line.data(), line.size(), format, args);
+  line.back() = '\0';  // some C runtimes leave a cut text unterminated
   std::fprintf(f, "%s\n", line.data());
   std::fclose(f);
 }
@@ -62,6 +59,13 @@ void LogRect(RECT r, const char* label) {
                 static_cast<int>(r.right), static_cast<int>(r.bottom));
 }
 
-std::string DebugLogPath() { return LogPath(); }
+std::string DebugLogPath() {
+  if (!PathOverride().empty()) return PathOverride();
+#ifdef _WIN32
+  return "C:\\Quennet\\DebugLog.txt";
+#else
+  return std::string();
+#endif
+}
 
-void SetDebugLogPath(const std::string& path) { LogPath() = path; }
+void SetDebugLogPath(const std::string& path) { PathOverride() = path; }

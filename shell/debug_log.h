@@ -33,6 +33,6 @@ void LogRect(RECT r, const char* label);
 
 // The log file. On Windows it is "C:\Quennet\DebugLog.txt"; the native build
 // has no such file and logs nowhere until a path is set. Tests and tools set
-// a path of their own; an empty path logs nowhere.
+// a path of their own; an empty text restores the default.
 std::string DebugLogPath();
 void SetDebugLogPath(const std::string& path);

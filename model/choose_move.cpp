@@ -25,6 +25,17 @@ void Choose(POINT& r, const card& from, POINT to) {
   MoveTo.store(to);
 }
 
+// Card c onto each foundation it continues; the last such foundation wins.
+void ChooseOntoFoundation(const Engine& engine, POINT& r, const card& c) {
+  for (int k = 0; k < 4; ++k) {
+    const card f = engine.GetFoundationCard(k);
+    if (RankAndSuitRead(f) && RankAndSuitRead(c) && c.GetRank() == f.GetRank() + 1 &&
+        c.suit == f.suit) {
+      Choose(r, c, PointOf(f));
+    }
+  }
+}
+
 }  // namespace
 
 POINT Engine::ChooseMove() {
@@ -118,13 +129,7 @@ void Engine::AceFromWaste(POINT& r) const {
 void Engine::WasteOntoFoundation(POINT& r, bool twos_only) const {
   const card w = GetWasteTop(0);
   if (twos_only && w.rank != '2') return;
-  for (int k = 0; k < 4; ++k) {
-    const card f = GetFoundationCard(k);
-    if (RankAndSuitRead(f) && RankAndSuitRead(w) && w.GetRank() == f.GetRank() + 1 &&
-        w.suit == f.suit) {
-      Choose(r, w, PointOf(f));
-    }
-  }
+  ChooseOntoFoundation(*this, r, w);
 }
 
 void Engine::WasteToColumn(POINT& r) const {
@@ -173,14 +178,7 @@ void Engine::DigOutBuriedCard(POINT& r, bool waste_must_follow) const {
 void Engine::ExposedCardOntoFoundation(POINT& r) const {
   for (int c = 0; c < 7; ++c) {
     const card e = GetExposedCard(c);
-    if (!IsRead(e.rank)) continue;
-    for (int k = 0; k < 4; ++k) {
-      const card f = GetFoundationCard(k);
-      if (RankAndSuitRead(f) && RankAndSuitRead(e) && e.GetRank() == f.GetRank() + 1 &&
-          e.suit == f.suit) {
-        Choose(r, e, PointOf(f));
-      }
-    }
+    if (IsRead(e.rank)) ChooseOntoFoundation(*this, r, e);
   }
 }
 

@@ -107,11 +107,15 @@ TestBoard BoardFromText(const std::string& text) {
   return b;
 }
 
-POINT CardPoint(const mainType& board, const std::string& letters) {
+std::vector<const std::vector<card>*> AllPiles(const mainType& board) {
   std::vector<const std::vector<card>*> piles{&board.waste};
   for (const auto& pile : board.foundations) piles.push_back(&pile);
   for (const auto& pile : board.columns) piles.push_back(&pile);
-  for (const auto* pile : piles) {
+  return piles;
+}
+
+POINT CardPoint(const mainType& board, const std::string& letters) {
+  for (const auto* pile : AllPiles(board)) {
     for (const card& c : *pile) {
       if (std::string{c.rank, c.suit} == letters) return POINT{c.x, c.y};
     }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/wintypes.h"
 #include "model/main_type.h"
@@ -29,6 +30,9 @@ TestBoard BoardFromText(const std::string& text);
 // Where the card at position i of column c is drawn, given face_down cards
 // above the column's face-up run.
 POINT ColumnCardPoint(POINT origin, int c, int face_down, int i);
+
+// The board's piles: the waste, the foundations, then the columns.
+std::vector<const std::vector<card>*> AllPiles(const mainType& board);
 
 // The point of the card with these rank and suit letters ("AS"); (-2,-2)
 // when the board does not hold it.

@@ -49,10 +49,7 @@ class ChooseMove : public ModelTest {
     if (p.x == -1 && p.y == -1) return "-";
     if (PointsEqual(p, kDeck)) return "deck";
     if (PointsEqual(p, kElement13)) return "element13";
-    std::vector<const std::vector<card>*> piles{&SolveBoard.waste};
-    for (const auto& pile : SolveBoard.foundations) piles.push_back(&pile);
-    for (const auto& pile : SolveBoard.columns) piles.push_back(&pile);
-    for (const auto* pile : piles) {
+    for (const auto* pile : AllPiles(SolveBoard)) {
       for (const card& c : *pile) {
         if (c.x == p.x && c.y == p.y) return std::string{c.rank, c.suit};
       }

@@ -171,69 +171,51 @@ TEST_F(NextActions, AnswersTheMoveOnlyWhenBothCoordinatesAreSet) {
   EXPECT_EQ(engine.starts, 0);
 }
 
-TEST_F(NextActions, ColumnProgressAfterAShuffleCountsElement13Once) {
+TEST_F(NextActions, ProgressResetsTheGiveUpCounters) {
+  // Before each case: element 13 seen three times and the move stuck.
   struct Case {
-    bool shuffle;
+    const char* what;
+    void (*change)();
+    bool deal_moved_on;  // position 16 of the flags
+    bool shuffle_before;
     int count_after;
-  } cases[] = {{true, 1}, {false, 0}};
+    bool shuffle_after;
+    bool stuck_after;
+    int starts;
+  } cases[] = {
+      {"a column gains a card after a shuffle",
+       [] { ScreenBoard.columns[3].push_back(ScreenBoard.columns[0][1]); }, false, true, 1,
+       false, false, 1},
+      {"a column gains a card", [] { ScreenBoard.columns[3].push_back(ScreenBoard.columns[0][1]); },
+       false, false, 0, false, false, 1},
+      {"only a foundation changed after a shuffle", [] { ScreenBoard.foundations[0][0].rank = '5'; },
+       false, true, 3, true, false, 1},
+      {"only a foundation changed", [] { ScreenBoard.foundations[0][0].rank = '5'; }, false, false,
+       0, false, false, 1},
+      {"only suit letters changed",
+       [] {
+         ScreenBoard.foundations[0][0].suit = 'D';
+         ScreenBoard.columns[0][0].suit = 'S';
+       },
+       false, false, 3, false, true, 1},
+      {"the deal moved on, board unchanged, after a shuffle", [] {}, true, true, 1, false, false,
+       0},
+  };
   for (const Case& c : cases) {
     ResetModelValues();
     HeldSolveEngine e;
-    AlreadySeen(kAceBoard, board_flags);
-    ScreenBoard.columns[3].push_back(BoardFromText("0: 6C").board.columns[0][0]);
-    ShuffleMove = c.shuffle;
+    const std::string flags = c.deal_moved_on ? FlagsWith({16}) : board_flags;
+    AlreadySeen("foundations: 4H - - -\n0: ## 9C AS\n3: # 7H", flags);
+    c.change();
+    ShuffleMove = c.shuffle_before;
     Element13Count = 3;
     MoveStuck = true;
-    e.NextActions(board_flags);
-    EXPECT_EQ(Element13Count.load(), c.count_after) << "shuffle " << c.shuffle;
-    EXPECT_FALSE(ShuffleMove.load());
-    EXPECT_FALSE(MoveStuck.load());
+    e.NextActions(flags);
+    EXPECT_EQ(Element13Count.load(), c.count_after) << c.what;
+    EXPECT_EQ(ShuffleMove.load(), c.shuffle_after) << c.what;
+    EXPECT_EQ(MoveStuck.load(), c.stuck_after) << c.what;
+    EXPECT_EQ(e.starts, c.starts) << c.what;
   }
-}
-
-TEST_F(NextActions, FoundationProgressKeepsTheCountAfterAShuffle) {
-  struct Case {
-    bool shuffle;
-    int count_after;
-  } cases[] = {{true, 3}, {false, 0}};
-  for (const Case& c : cases) {
-    ResetModelValues();
-    HeldSolveEngine e;
-    AlreadySeen("foundations: 4H - - -\n0: ## 9C", board_flags);
-    ScreenBoard.foundations[0][0].rank = '5';
-    ShuffleMove = c.shuffle;
-    Element13Count = 3;
-    MoveStuck = true;
-    e.NextActions(board_flags);
-    EXPECT_FALSE(MoveStuck.load()) << "shuffle " << c.shuffle;
-    EXPECT_EQ(Element13Count.load(), c.count_after) << "shuffle " << c.shuffle;
-    EXPECT_EQ(ShuffleMove.load(), c.shuffle);
-  }
-}
-
-TEST_F(NextActions, ASuitLetterChangeIsNoProgress) {
-  AlreadySeen("foundations: 4H - - -\n0: ## 9C", board_flags);
-  ScreenBoard.foundations[0][0].suit = 'D';
-  ScreenBoard.columns[0][0].suit = 'S';
-  Element13Count = 1;
-  MoveStuck = true;
-  engine.NextActions(board_flags);
-  EXPECT_EQ(engine.starts, 1);
-  EXPECT_EQ(Element13Count.load(), 1);
-  EXPECT_TRUE(MoveStuck.load());
-}
-
-TEST_F(NextActions, DealMovedOnFlagIsProgressButNoChange) {
-  const std::string flags = FlagsWith({16});
-  AlreadySeen(kAceBoard, flags);
-  ShuffleMove = true;
-  Element13Count = 3;
-  MoveStuck = true;
-  engine.NextActions(flags);
-  EXPECT_EQ(engine.starts, 0);
-  EXPECT_FALSE(MoveStuck.load());
-  EXPECT_EQ(Element13Count.load(), 1);  // the columns' step after a shuffle
-  EXPECT_FALSE(ShuffleMove.load());
 }
 
 TEST_F(NextActions, FailedThreadStartLeavesTheEngineIdle) {

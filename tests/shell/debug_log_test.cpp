@@ -1,5 +1,7 @@
 #include "shell/debug_log.h"
 
+#include "shell/board_dump.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,6 +77,31 @@ TEST_F(DebugLogTest, SwitchedLogWritesOnlyWhileEnabled) {
   EXPECT_FALSE(SwitchedLogPending);
   EXPECT_TRUE(DebugLogPending);  // the plain log's own first write is still due
   EXPECT_EQ(Log(), "fresh\n");
+}
+
+card Card(char rank, char suit, int color) {
+  card c;
+  c.rank = rank;
+  c.suit = suit;
+  c.color = color;
+  return c;
+}
+
+TEST_F(DebugLogTest, BoardDumpFoundationsWasteThenColumns) {
+  mainType board;
+  board.columns[0] = {Card('K', 'S', 1), Card('Q', 'H', 2)};
+  board.columns[6] = {Card('2', 'C', 1)};
+  board.waste = {Card('9', 'D', 2), Card('.', '.', 0)};
+  board.foundations[3] = {Card('A', 'S', 1)};
+  DumpBoardToDebugLog(board);
+  EXPECT_EQ(Log(),
+            "F:AS - color(1)\n"
+            "FC:9D - color(2)\n"
+            "FC:.. - color(0)\n"
+            "S:KS - color(1)\n"
+            "S:QH - color(2)\n"
+            "S:2C - color(1)\n" +
+                std::string(46, '*') + "\n");
 }
 
 TEST(DebugLogPathTest, FixedFileOnWindowsNoneNatively) {

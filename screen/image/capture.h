@@ -1,0 +1,35 @@
+// The window capture and the rectangles cut out of it. Every screen read
+// takes one picture of the game window, WindowCapture, and every search and
+// reader cuts its rectangle out of that picture; none reads the screen again.
+//
+// Coordinates are game-window coordinates: (0, 0) is the window's outer
+// top-left pixel. Rectangles are inclusive. A routine that hands out a
+// picture does so through an out-parameter, which it replaces.
+#pragma once
+
+#include "framework/wintypes.h"
+#include "screen/image/picture.h"
+
+// The last capture of the game window: one column and one row larger than
+// the window, so that rectangles reaching to the window's width or height
+// still lie inside it. Empty until the first capture.
+extern Picture WindowCapture;
+
+// out := the rectangle (left, top)-(right, bottom) of source, of its kind
+// (24-bit or with its palette). Pixels outside the source come out black. A
+// rectangle without width or height gives the empty picture. Always true.
+bool CropBitmap(const Picture& source, int left, int top, int right, int bottom, Picture& out);
+
+// out := the rectangle of WindowCapture, whichever window is named; only the
+// desktop window is copied from the screen instead (with the outline flag,
+// the rectangle is then outlined on the screen after the copy). True on
+// success.
+bool CaptureRect(HWND window, int left, int top, int right, int bottom, Picture& out,
+                 bool outline);
+
+#ifdef _WIN32
+// slot := the screen pixels of the window's rectangle as GetWindowRect
+// gives it, right and bottom included. True when the screen copy succeeded;
+// the slot holds the new picture in any case.
+bool CaptureWindow(HWND window, Picture& slot);
+#endif

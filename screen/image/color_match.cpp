@@ -1,0 +1,3 @@
+#include "screen/image/color_match.h"
+
+int ColorTolerance = 0;

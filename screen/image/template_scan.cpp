@@ -1,0 +1,146 @@
+#include "screen/image/template_scan.h"
+
+#include <cstring>
+#include <vector>
+
+#include "screen/image/color_match.h"
+
+bool ScanForTemplatePlain(const Picture& source, const Picture& templ, int t, int allowance,
+                          POINT& top_left) {
+  const int w = templ.width(), h = templ.height();
+  for (int y0 = 0; y0 <= source.height() - h; ++y0) {
+    for (int x0 = 0; x0 <= source.width() - w; ++x0) {
+      int mismatches = 0;
+      for (int r = 0; r < h && mismatches <= allowance; ++r) {
+        const uint8_t* s = source.row(y0 + r) + x0 * 3;
+        const uint8_t* p = templ.row(r);
+        for (int i = 0; i < w * 3; i += 3) {
+          bool same = ChannelNear(s[i], p[i], t) && ChannelNear(s[i + 1], p[i + 1], t) &&
+                      ChannelNear(s[i + 2], p[i + 2], t);
+          if (!same && ++mismatches > allowance) break;
+        }
+      }
+      if (mismatches <= allowance) {
+        top_left = POINT{x0, y0};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The fast scan compares sixteen neighbouring places of a row at once: one
+// byte lane per place. The source is split into blue, green and red planes so
+// that the sixteen source pixels under one template pixel are sixteen
+// consecutive bytes. Each lane keeps the mismatches it may still take
+// (allowance + 1 down to 0: out); a group of places ends as soon as every
+// lane is out, and the first lane still in when the template is done is
+// the first match.
+namespace {
+
+typedef uint8_t Lanes __attribute__((vector_size(16)));
+constexpr int kLanes = 16;
+
+Lanes Splat(uint8_t v) {
+  Lanes l;
+  std::memset(&l, v, sizeof(l));
+  return l;
+}
+
+Lanes Load(const uint8_t* p) {
+  Lanes l;
+  std::memcpy(&l, p, sizeof(l));
+  return l;
+}
+
+bool AllZero(Lanes l) {
+  uint64_t halves[2];
+  std::memcpy(halves, &l, sizeof(halves));
+  return (halves[0] | halves[1]) == 0;
+}
+
+Lanes AbsDiff(Lanes a, Lanes b) {
+  return (a > b ? a : b) - (a > b ? b : a);
+}
+
+Lanes Max(Lanes a, Lanes b) { return a > b ? a : b; }
+
+// Each source row as three planes of `stride` bytes: blue, green, red. The
+// stride leaves room for the last group's lanes beyond the row's end.
+struct Planes {
+  int stride = 0;
+  std::vector<uint8_t> bytes;
+
+  explicit Planes(const Picture& p) : stride(p.width() + kLanes) {
+    bytes.assign(static_cast<size_t>(stride) * 3 * p.height(), 0);
+    for (int y = 0; y < p.height(); ++y) {
+      const uint8_t* s = p.row(y);
+      uint8_t* b = row(y);
+      for (int x = 0; x < p.width(); ++x, s += 3) {
+        b[x] = s[0];
+        b[stride + x] = s[1];
+        b[2 * stride + x] = s[2];
+      }
+    }
+  }
+  const uint8_t* row(int y) const { return bytes.data() + static_cast<size_t>(y) * 3 * stride; }
+  uint8_t* row(int y) { return bytes.data() + static_cast<size_t>(y) * 3 * stride; }
+};
+
+// One template pixel's colour, spread over the lanes.
+struct TemplatePixel {
+  Lanes blue, green, red;
+};
+
+}  // namespace
+
+bool ScanForTemplate(const Picture& source, const Picture& templ, int t, int allowance,
+                     POINT& top_left) {
+  const int w = templ.width(), h = templ.height();
+  if (w > source.width() || h > source.height()) return false;
+  if (t < 0 || allowance < 0 || allowance >= 255) {
+    return ScanForTemplatePlain(source, templ, t, allowance, top_left);
+  }
+  const Planes planes(source);
+  std::vector<TemplatePixel> pixels;
+  pixels.reserve(static_cast<size_t>(w) * h);
+  for (int r = 0; r < h; ++r) {
+    const uint8_t* p = templ.row(r);
+    for (int i = 0; i < w; ++i, p += 3) pixels.push_back({Splat(p[0]), Splat(p[1]), Splat(p[2])});
+  }
+  const Lanes tolerance = Splat(static_cast<uint8_t>(t > 255 ? 255 : t));
+  const Lanes full = Splat(static_cast<uint8_t>(allowance + 1));
+  const int last_x0 = source.width() - w;
+  const int stride = planes.stride;
+
+  for (int y0 = 0; y0 <= source.height() - h; ++y0) {
+    for (int gx = 0; gx <= last_x0; gx += kLanes) {
+      Lanes budget = full;
+      for (int k = last_x0 - gx + 1; k < kLanes; ++k) budget[k] = 0;  // no such place
+      bool out = false;
+      const TemplatePixel* q = pixels.data();
+      for (int r = 0; r < h && !out; ++r) {
+        const uint8_t* b = planes.row(y0 + r) + gx;
+        for (int i = 0; i < w; ++i, ++q) {
+          Lanes d = Max(AbsDiff(Load(b + i), q->blue),
+                        Max(AbsDiff(Load(b + stride + i), q->green),
+                            AbsDiff(Load(b + 2 * stride + i), q->red)));
+          Lanes miss = (Lanes)(d > tolerance);
+          budget += miss & (Lanes)(budget != 0);  // one off each lane still in
+          if (AllZero(budget)) {
+            out = true;
+            break;
+          }
+        }
+      }
+      if (out) continue;
+      for (int k = 0; k < kLanes; ++k) {
+        if (budget[k] != 0) {
+          top_left = POINT{gx + k, y0};
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}

@@ -1,0 +1,19 @@
+// The scan under every template search: the first place of the template in
+// the source, in row order (rows from the top, each from the left), where at
+// most `allowance` template pixels fall outside tolerance t of the source
+// pixel below them. Both pictures 24-bit.
+#pragma once
+
+#include "framework/wintypes.h"
+#include "screen/image/picture.h"
+
+// True and the top-left corner of the first such place.
+bool ScanForTemplate(const Picture& source, const Picture& templ, int t, int allowance,
+                     POINT& top_left);
+
+// The same, written as the rule reads and nothing more: each place compared
+// pixel by pixel until its mismatches exceed the allowance. ScanForTemplate
+// falls back on it where its lanes cannot hold the allowance; tests and the
+// benchmark hold the two against each other.
+bool ScanForTemplatePlain(const Picture& source, const Picture& templ, int t, int allowance,
+                          POINT& top_left);

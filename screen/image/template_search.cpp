@@ -1,0 +1,72 @@
+#include "screen/image/template_search.h"
+
+#include <cmath>
+
+#include "screen/image/capture.h"
+#include "screen/image/color_match.h"
+#include "screen/image/resource_bitmap.h"
+#include "screen/image/search_marks.h"
+#include "screen/image/template_scan.h"
+
+int FuzzyAllowance(int percent, int area) {
+  // volatile: the product is rounded to single precision even where the
+  // arithmetic runs wider (x87).
+  volatile float allowance = static_cast<float>(percent) / 100.0f * static_cast<float>(area);
+  float a = allowance;
+  if (a >= 2147483648.0f) return 0x7FFFFFFF;
+  if (a <= -2147483648.0f) return -0x7FFFFFFF - 1;
+  return static_cast<int>(a);
+}
+
+bool FindTemplate(const Picture& source, const Picture& templ, POINT& out) {
+  return FindTemplateFuzzy(source, templ, out, 0);
+}
+
+bool FindTemplateFuzzy(const Picture& source, const Picture& templ, POINT& out, int percent) {
+  if (source.empty() || templ.empty()) return false;
+  POINT top_left{};
+  bool found;
+  if (source.has_palette() || templ.has_palette()) {
+    found = ScanForTemplate(ToTrueColor(source), ToTrueColor(templ), 0, 0, top_left);
+  } else {
+    found = ScanForTemplate(source, templ, ColorTolerance,
+                            FuzzyAllowance(percent, templ.width() * templ.height()), top_left);
+  }
+  if (!found) return false;
+  out = POINT{top_left.x + templ.width() / 2, top_left.y + templ.height() / 2};
+  return true;
+}
+
+bool FindTemplateInWindow(HWND window, const Picture& templ, POINT& out, int left, int top,
+                          int right, int bottom, bool show_hit, bool show_area) {
+  return FindTemplateFuzzyInWindow(window, templ, out, left, top, right, bottom, show_hit,
+                                   show_area, 0);
+}
+
+bool FindTemplateFuzzyInWindow(HWND window, const Picture& templ, POINT& out, int left, int top,
+                               int right, int bottom, bool show_hit, bool show_area, int percent) {
+  Picture crop;
+  CaptureRect(window, left, top, right, bottom, crop, false);
+  POINT hit{};
+  bool found = FindTemplateFuzzy(crop, templ, hit, percent);
+  if (show_area) MarkSearchArea(window, left, top, right, bottom);
+  if (!found) return false;
+  out = POINT{hit.x + left, hit.y + top};
+  if (show_hit) {
+    const int hw = templ.width() / 2, hh = templ.height() / 2;
+    MarkSearchHit(window, out.x - hw, out.y - hh, out.x + hw, out.y + hh);
+  }
+  return true;
+}
+
+bool FindResourceBitmap(HWND window, int template_id, POINT& out, int left, int top, int right,
+                        int bottom, bool show_hit, bool show_area) {
+  return FindTemplateInWindow(window, LoadBitmapResource(template_id), out, left, top, right,
+                              bottom, show_hit, show_area);
+}
+
+bool FindResourceBitmapFuzzy(HWND window, int template_id, POINT& out, int left, int top,
+                             int right, int bottom, bool show_hit, bool show_area, int percent) {
+  return FindTemplateFuzzyInWindow(window, LoadBitmapResource(template_id), out, left, top, right,
+                                   bottom, show_hit, show_area, percent);
+}

@@ -4,6 +4,7 @@
 #include <cstring>
 
 std::vector<int> GlyphCode(const Picture& glyph, COLORREF background) {
+  if (glyph.has_palette()) return GlyphCode(ToTrueColor(glyph), background);
   const uint8_t bg[3] = {GetBValue(background), GetGValue(background), GetRValue(background)};
   std::vector<int> code;
   for (int y = 0; y < glyph.height(); ++y) {

@@ -15,7 +15,8 @@
 #include "framework/wintypes.h"
 #include "screen/image/picture.h"
 
-// Pixels exactly equal to background are background, all others ink.
+// Pixels exactly equal to background are background, all others ink. A
+// palette picture is read through its palette.
 std::vector<int> GlyphCode(const Picture& glyph, COLORREF background);
 
 // The learn-mode text of a code: a comma, then every value followed by a

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "screen/glyph/data_file_check.h"
 #include "screen/glyph/glyph_table_format.h"
 
 namespace {
@@ -12,15 +13,8 @@ constexpr std::string_view kGlyphTableText =
 
 constexpr GlyphTableCheck kCheck = CheckGlyphTable(kGlyphTableText);
 
-// A malformed res/glyph_table.txt stops the build here; the compiler names
-// the error and its line in the template arguments of this instantiation.
-template <GlyphTableError error, int line>
-constexpr bool GlyphTableFileIsValid() {
-  static_assert(error == GlyphTableError::kNone,
-                "res/glyph_table.txt is malformed: see 'error' and 'line' in the instantiation above");
-  return true;
-}
-static_assert(GlyphTableFileIsValid<kCheck.error, kCheck.line>());
+// A malformed res/glyph_table.txt stops the build here.
+static_assert(DataFileIsValid<GlyphTableError, kCheck.error, kCheck.line>());
 
 constexpr auto kGlyphTable = ReadGlyphTable<kCheck.size>(kGlyphTableText);
 

@@ -2,6 +2,7 @@
 // checked and read at compile time.
 #include <string_view>
 
+#include "screen/glyph/data_file_check.h"
 #include "screen/glyph/image_fingerprint_format.h"
 #include "screen/glyph/text_recog.h"
 
@@ -13,13 +14,7 @@ constexpr std::string_view kFingerprintText =
 
 constexpr FingerprintTableCheck kCheck = CheckFingerprintTable(kFingerprintText);
 
-template <FingerprintTableError error, int line>
-constexpr bool FingerprintFileIsValid() {
-  static_assert(error == FingerprintTableError::kNone,
-                "res/image_fingerprints.txt is malformed: see 'error' and 'line' in the instantiation above");
-  return true;
-}
-static_assert(FingerprintFileIsValid<kCheck.error, kCheck.line>());
+static_assert(DataFileIsValid<FingerprintTableError, kCheck.error, kCheck.line>());
 
 constexpr auto kFingerprints = ReadFingerprintTable<kCheck.count>(kFingerprintText);
 

@@ -47,8 +47,14 @@ namespace {
 // the picture: pixels outside it are no ink.
 bool ColumnHasInk(const Picture& picture, int height, int x, COLORREF ink) {
   if (x < 0 || x >= picture.width()) return false;
-  const uint8_t b = GetBValue(ink), g = GetGValue(ink), r = GetRValue(ink);
   const int rows = std::min(height, picture.height());
+  if (picture.has_palette()) {
+    for (int y = 0; y < rows; ++y) {
+      if (picture.GetPixel(x, y) == ink) return true;
+    }
+    return false;
+  }
+  const uint8_t b = GetBValue(ink), g = GetGValue(ink), r = GetRValue(ink);
   for (int y = 0; y < rows; ++y) {
     const uint8_t* p = picture.row(y) + x * 3;
     if (p[0] == b && p[1] == g && p[2] == r) return true;

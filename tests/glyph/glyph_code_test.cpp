@@ -19,6 +19,12 @@ TEST(GlyphCodeTest, RowsMayBeginWithInkAndBackgroundIsExact) {
   EXPECT_EQ(GlyphCode(p, kPaper), (std::vector<int>{2, 2, 1, 0, 3, 1, 1, 0, -1}));
 }
 
+TEST(GlyphCodeTest, PalettePictureIsReadThroughItsPalette) {
+  Picture p = Picture::WithPalette(5, 2, 8, {kPaper, kInk});
+  for (int x = 1; x <= 3; ++x) p.SetIndex(x, 0, 1);
+  EXPECT_EQ(GlyphCode(p, kPaper), (std::vector<int>{1, 3, 1, 0, 5, 0, -1}));
+}
+
 // Codes from text pictures, for the comparisons below.
 std::vector<int> Code(const std::vector<std::string>& rows) { return GlyphCode(DrawGlyph(rows), kPaper); }
 

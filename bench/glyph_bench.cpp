@@ -148,6 +148,9 @@ void BM_FullBoard(benchmark::State& state) {
       }
     }
   }
+  state.counters["per_box"] =
+      benchmark::Counter(98 * 4, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["table_ints"] = static_cast<double>(Table().values.size());
 }
 BENCHMARK(BM_FullBoard)->Unit(benchmark::kMillisecond);
 

@@ -54,3 +54,10 @@ bool CaptureRect(HWND window, int left, int top, int right, int bottom, Picture&
   }
   return CropBitmap(WindowCapture, left, top, right, bottom, out);
 }
+
+const Picture& CaptureSource(HWND window, RECT& rect, Picture& screen_copy) {
+  if (!IsDesktopWindow(window)) return WindowCapture;
+  CaptureScreenRect(window, rect.left, rect.top, rect.right, rect.bottom, screen_copy, false);
+  rect = RECT{0, 0, screen_copy.width() - 1, screen_copy.height() - 1};
+  return screen_copy;
+}

@@ -27,6 +27,12 @@ bool CropBitmap(const Picture& source, int left, int top, int right, int bottom,
 bool CaptureRect(HWND window, int left, int top, int right, int bottom, Picture& out,
                  bool outline);
 
+// Where CaptureRect takes its pixels from, for routines that read them in
+// place: WindowCapture with the rectangle unchanged for any window but the
+// desktop; for the desktop, screen_copy := the copy of the rectangle and
+// rect := the whole of it.
+const Picture& CaptureSource(HWND window, RECT& rect, Picture& screen_copy);
+
 #ifdef _WIN32
 // slot := the screen pixels of the window's rectangle as GetWindowRect
 // gives it, right and bottom included. True when the screen copy succeeded;

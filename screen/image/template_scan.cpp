@@ -1,8 +1,10 @@
 #include "screen/image/template_scan.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "screen/image/capture.h"
 #include "screen/image/color_match.h"
 
 bool ScanForTemplatePlain(const Picture& source, const Picture& templ, int t, int allowance,
@@ -65,26 +67,56 @@ Lanes AbsDiff(Lanes a, Lanes b) {
 
 Lanes Max(Lanes a, Lanes b) { return a > b ? a : b; }
 
-// Each source row as three planes of `stride` bytes: blue, green, red. The
-// stride leaves room for the last group's lanes beyond the row's end.
-struct Planes {
-  int stride = 0;
-  std::vector<uint8_t> bytes;
-
-  explicit Planes(const Picture& p) : stride(p.width() + kLanes) {
-    bytes.assign(static_cast<size_t>(stride) * 3 * p.height(), 0);
-    for (int y = 0; y < p.height(); ++y) {
-      const uint8_t* s = p.row(y);
+// Each row of the searched area as three planes of `stride` bytes: blue,
+// green, red. The stride leaves room for the last group's lanes beyond the
+// row's end. The bytes are kept from call to call (the searches run on
+// every screen read), so a search allocates nothing once warm.
+class Planes {
+ public:
+  Planes(const Picture& p, RECT area)
+      : width_(area.right - area.left + 1), height_(area.bottom - area.top + 1),
+        stride_(width_ + kLanes) {
+    std::vector<uint8_t>& bytes = Scratch();
+    const size_t size = static_cast<size_t>(stride_) * 3 * height_;
+    if (bytes.size() < size) bytes.resize(size);
+    base_ = bytes.data();
+    // The columns of the area that lie on the picture; the rest is black.
+    const int x0 = std::max<int>(area.left, 0), x1 = std::min<int>(area.right, p.width() - 1);
+    for (int y = 0; y < height_; ++y) {
       uint8_t* b = row(y);
-      for (int x = 0; x < p.width(); ++x, s += 3) {
+      const int sy = area.top + y;
+      if (sy < 0 || sy >= p.height() || x0 > x1) {
+        std::memset(b, 0, static_cast<size_t>(stride_) * 3);
+        continue;
+      }
+      const int lead = x0 - area.left, count = x1 - x0 + 1;
+      for (int plane = 0; plane < 3; ++plane) {
+        uint8_t* d = b + plane * stride_;
+        std::memset(d, 0, lead);
+        std::memset(d + lead + count, 0, static_cast<size_t>(stride_ - lead - count));
+      }
+      const uint8_t* s = p.row(sy) + x0 * 3;
+      for (int x = lead; x < lead + count; ++x, s += 3) {
         b[x] = s[0];
-        b[stride + x] = s[1];
-        b[2 * stride + x] = s[2];
+        b[stride_ + x] = s[1];
+        b[2 * stride_ + x] = s[2];
       }
     }
   }
-  const uint8_t* row(int y) const { return bytes.data() + static_cast<size_t>(y) * 3 * stride; }
-  uint8_t* row(int y) { return bytes.data() + static_cast<size_t>(y) * 3 * stride; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int stride() const { return stride_; }
+  const uint8_t* row(int y) const { return base_ + static_cast<size_t>(y) * 3 * stride_; }
+
+ private:
+  static std::vector<uint8_t>& Scratch() {
+    thread_local std::vector<uint8_t> bytes;
+    return bytes;
+  }
+  uint8_t* row(int y) { return base_ + static_cast<size_t>(y) * 3 * stride_; }
+
+  int width_, height_, stride_;
+  uint8_t* base_;
 };
 
 // One template pixel's colour, spread over the lanes.
@@ -94,31 +126,39 @@ struct TemplatePixel {
 
 }  // namespace
 
-bool ScanForTemplate(const Picture& source, const Picture& templ, int t, int allowance,
-                     POINT& top_left) {
+bool ScanForTemplate(const Picture& picture, RECT area, const Picture& templ, int t,
+                     int allowance, POINT& top_left) {
   const int w = templ.width(), h = templ.height();
-  if (w > source.width() || h > source.height()) return false;
-  if (t < 0 || allowance < 0 || allowance >= 255) {
-    return ScanForTemplatePlain(source, templ, t, allowance, top_left);
+  const long long area_w = static_cast<long long>(area.right) - area.left + 1;
+  const long long area_h = static_cast<long long>(area.bottom) - area.top + 1;
+  if (w > area_w || h > area_h || area_w > Picture::kMaxSide || area_h > Picture::kMaxSide) {
+    return false;
   }
-  const Planes planes(source);
-  std::vector<TemplatePixel> pixels;
-  pixels.reserve(static_cast<size_t>(w) * h);
+  if (t < 0 || allowance < 0 || allowance >= 255) {
+    Picture crop;
+    CropBitmap(picture, area.left, area.top, area.right, area.bottom, crop);
+    return ScanForTemplatePlain(crop, templ, t, allowance, top_left);
+  }
+  const Planes planes(picture, area);
+  thread_local std::vector<TemplatePixel> pixels;
+  pixels.clear();
   for (int r = 0; r < h; ++r) {
     const uint8_t* p = templ.row(r);
     for (int i = 0; i < w; ++i, p += 3) pixels.push_back({Splat(p[0]), Splat(p[1]), Splat(p[2])});
   }
   const Lanes tolerance = Splat(static_cast<uint8_t>(t > 255 ? 255 : t));
   const Lanes full = Splat(static_cast<uint8_t>(allowance + 1));
-  const int last_x0 = source.width() - w;
-  const int stride = planes.stride;
+  const int last_x0 = planes.width() - w;
+  const int stride = planes.stride();
 
-  for (int y0 = 0; y0 <= source.height() - h; ++y0) {
+  for (int y0 = 0; y0 <= planes.height() - h; ++y0) {
     for (int gx = 0; gx <= last_x0; gx += kLanes) {
       Lanes budget = full;
       for (int k = last_x0 - gx + 1; k < kLanes; ++k) budget[k] = 0;  // no such place
       bool out = false;
       const TemplatePixel* q = pixels.data();
+      // No lane can be out before it has met allowance + 1 mismatches.
+      const TemplatePixel* first_exit = q + allowance;
       for (int r = 0; r < h && !out; ++r) {
         const uint8_t* b = planes.row(y0 + r) + gx;
         for (int i = 0; i < w; ++i, ++q) {
@@ -127,7 +167,7 @@ bool ScanForTemplate(const Picture& source, const Picture& templ, int t, int all
                             AbsDiff(Load(b + 2 * stride + i), q->red)));
           Lanes miss = (Lanes)(d > tolerance);
           budget += miss & (Lanes)(budget != 0);  // one off each lane still in
-          if (AllZero(budget)) {
+          if (q >= first_exit && AllZero(budget)) {
             out = true;
             break;
           }

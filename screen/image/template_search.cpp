@@ -1,7 +1,5 @@
 #include "screen/image/template_search.h"
 
-#include <cmath>
-
 #include "screen/image/capture.h"
 #include "screen/image/color_match.h"
 #include "screen/image/resource_bitmap.h"
@@ -22,19 +20,34 @@ bool FindTemplate(const Picture& source, const Picture& templ, POINT& out) {
   return FindTemplateFuzzy(source, templ, out, 0);
 }
 
-bool FindTemplateFuzzy(const Picture& source, const Picture& templ, POINT& out, int percent) {
-  if (source.empty() || templ.empty()) return false;
+namespace {
+
+// The search over the rectangle `area` of `source`, read in place; the point
+// is relative to the area.
+bool FindInArea(const Picture& source, RECT area, const Picture& templ, POINT& out, int percent) {
+  if (templ.empty()) return false;
   POINT top_left{};
   bool found;
   if (source.has_palette() || templ.has_palette()) {
-    found = ScanForTemplate(ToTrueColor(source), ToTrueColor(templ), 0, 0, top_left);
+    Picture crop;
+    CropBitmap(source, area.left, area.top, area.right, area.bottom, crop);
+    found = ScanForTemplate(ToTrueColor(crop), RECT{0, 0, crop.width() - 1, crop.height() - 1},
+                            ToTrueColor(templ), 0, 0, top_left);
   } else {
-    found = ScanForTemplate(source, templ, ColorTolerance,
+    found = ScanForTemplate(source, area, templ, ColorTolerance,
                             FuzzyAllowance(percent, templ.width() * templ.height()), top_left);
   }
   if (!found) return false;
   out = POINT{top_left.x + templ.width() / 2, top_left.y + templ.height() / 2};
   return true;
+}
+
+}  // namespace
+
+bool FindTemplateFuzzy(const Picture& source, const Picture& templ, POINT& out, int percent) {
+  if (source.empty()) return false;
+  return FindInArea(source, RECT{0, 0, source.width() - 1, source.height() - 1}, templ, out,
+                    percent);
 }
 
 bool FindTemplateInWindow(HWND window, const Picture& templ, POINT& out, int left, int top,
@@ -45,10 +58,12 @@ bool FindTemplateInWindow(HWND window, const Picture& templ, POINT& out, int lef
 
 bool FindTemplateFuzzyInWindow(HWND window, const Picture& templ, POINT& out, int left, int top,
                                int right, int bottom, bool show_hit, bool show_area, int percent) {
-  Picture crop;
-  CaptureRect(window, left, top, right, bottom, crop, false);
+  // The rectangle is read where it lies, not copied out first.
+  RECT area{left, top, right, bottom};
+  Picture screen_copy;
+  const Picture& source = CaptureSource(window, area, screen_copy);
   POINT hit{};
-  bool found = FindTemplateFuzzy(crop, templ, hit, percent);
+  bool found = FindInArea(source, area, templ, hit, percent);
   if (show_area) MarkSearchArea(window, left, top, right, bottom);
   if (!found) return false;
   out = POINT{hit.x + left, hit.y + top};

@@ -178,21 +178,36 @@ TEST(FindTemplateInWindow, GivesGameWindowCoordinatesOfTheRectangle) {
   WindowCapture = Picture();
 }
 
+TEST(FindTemplateInWindow, ARectangleBeyondTheCaptureIsBlackThere) {
+  WindowCapture = Plain(50, 40, RGB(255, 255, 255));
+  POINT out{};
+  ASSERT_TRUE(FindTemplateInWindow(nullptr, Plain(3, 3, RGB(0, 0, 0)), out, 40, 10, 60, 20, false, false));
+  EXPECT_EQ(out.x, 50 + 1);  // the first place wholly beyond the right edge
+  EXPECT_EQ(out.y, 10 + 1);
+  WindowCapture = Picture();
+}
+
 // The lane scan against the rule as written, on pictures of a few colours
 // where matches and near-matches are common, over widths around the lane
-// groups' edges, tolerances, and allowances up to those the lanes cannot
-// hold.
+// groups' edges, areas reaching beyond the picture, tolerances, and
+// allowances up to those the lanes cannot hold.
 TEST(ScanForTemplate, AgreesWithThePlainRule) {
   std::mt19937 random(12345);
   const COLORREF colors[] = {RGB(0, 0, 0), RGB(10, 12, 8), RGB(200, 30, 30), RGB(255, 255, 255)};
   auto pick = [&](int n) { return static_cast<int>(random() % n); };
   int found = 0;
-  for (int round = 0; round < 600; ++round) {
-    const int sw = 1 + pick(70), sh = 1 + pick(12);
-    Picture source(sw, sh);
-    for (int y = 0; y < sh; ++y) {
-      for (int x = 0; x < sw; ++x) source.SetPixel(x, y, colors[pick(2) + (pick(5) == 0 ? 2 : 0)]);
+  for (int round = 0; round < 800; ++round) {
+    const int pw = 1 + pick(70), ph = 1 + pick(12);
+    Picture picture(pw, ph);
+    for (int y = 0; y < ph; ++y) {
+      for (int x = 0; x < pw; ++x) picture.SetPixel(x, y, colors[pick(2) + (pick(5) == 0 ? 2 : 0)]);
     }
+    RECT area{0, 0, pw - 1, ph - 1};
+    if (pick(3) == 0) area = RECT{pick(9) - 4, pick(5) - 2, pw - 1 + pick(9) - 4, ph - 1 + pick(5) - 2};
+    Picture source;  // the area as the plain rule sees it
+    CropBitmap(picture, area.left, area.top, area.right, area.bottom, source);
+    if (source.empty()) continue;
+    const int sw = source.width(), sh = source.height();
     const int tw = 1 + pick(std::min(sw, 20)), th = 1 + pick(std::min(sh, 18));
     const int tx = pick(sw - tw + 1), ty = pick(sh - th + 1);
     Picture templ;
@@ -201,7 +216,7 @@ TEST(ScanForTemplate, AgreesWithThePlainRule) {
     const int t = pick(3) == 0 ? 0 : pick(30);
     const int allowance = pick(6) == 0 ? 250 + pick(20) : pick(tw * th / 3 + 2);
     POINT fast{-1, -1}, plain{-1, -1};
-    bool a = ScanForTemplate(source, templ, t, allowance, fast);
+    bool a = ScanForTemplate(picture, area, templ, t, allowance, fast);
     bool b = ScanForTemplatePlain(source, templ, t, allowance, plain);
     ASSERT_EQ(a, b) << "round " << round;
     found += a;

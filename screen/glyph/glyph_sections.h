@@ -24,6 +24,7 @@ class GlyphSections {
   GlyphSections(const int* table, int size);
   explicit GlyphSections(const std::vector<int>& table)
       : GlyphSections(table.data(), static_cast<int>(table.size())) {}
+  explicit GlyphSections(std::vector<int>&&) = delete;  // would point into a temporary
 
   const int* table() const { return table_; }
   // Font ids other than 2001 to 2010 give a section that is not found.

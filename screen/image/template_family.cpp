@@ -1,0 +1,90 @@
+#include "screen/image/template_family.h"
+
+#include "screen/image/capture.h"
+#include "screen/image/resource_bitmap.h"
+#include "screen/image/template_search.h"
+#include "screen/image/two_colors.h"
+
+namespace {
+
+// The fuzzy search in a rectangle of a picture, the point in the picture's
+// coordinates.
+bool FindInRect(const Picture& source, const Picture& templ, POINT& out, int left, int top,
+                int right, int bottom, int percent) {
+  Picture crop;
+  CropBitmap(source, left, top, right, bottom, crop);
+  POINT hit{};
+  if (!FindTemplateFuzzy(crop, templ, hit, percent)) return false;
+  out = POINT{hit.x + left, hit.y + top};
+  return true;
+}
+
+// The two colours of a masked comparison: the colour and its opposite.
+COLORREF OppositeOf(COLORREF color) {
+  return color == RGB(255, 255, 255) ? RGB(0, 0, 0) : RGB(255, 255, 255);
+}
+
+}  // namespace
+
+bool FindResourceInResource(int source_id, int template_id, POINT& out) {
+  return FindTemplate(LoadBitmapResource(source_id), LoadBitmapResource(template_id), out);
+}
+
+bool FindTemplateInResource(int source_id, const Picture& templ, POINT& out) {
+  return FindTemplate(LoadBitmapResource(source_id), templ, out);
+}
+
+bool FindTemplateFuzzyInResourceRect(int source_id, const Picture& templ, POINT& out, int left,
+                                     int top, int right, int bottom, int percent) {
+  return FindInRect(LoadBitmapResource(source_id), templ, out, left, top, right, bottom, percent);
+}
+
+bool FindResourceInBitmap(const Picture& source, int template_id, POINT& out) {
+  return FindTemplate(source, LoadBitmapResource(template_id), out);
+}
+
+bool FindResourceFuzzyInBitmap(const Picture& source, int template_id, POINT& out, int percent) {
+  return FindTemplateFuzzy(source, LoadBitmapResource(template_id), out, percent);
+}
+
+bool FindResourceInBitmapRect(const Picture& source, int template_id, POINT& out, int left,
+                              int top, int right, int bottom) {
+  return FindInRect(source, LoadBitmapResource(template_id), out, left, top, right, bottom, 0);
+}
+
+RECT ClientQuadrant(int width, int height, int quadrant) {
+  const int cx = width / 2, cy = height / 2;
+  switch (quadrant) {
+    case 1: return RECT{0, 0, cx, cy};
+    case 2: return RECT{cx, 0, width, cy};
+    case 3: return RECT{0, cy, cx, height};
+    case 4: return RECT{cx, cy, width, height};
+    default: return RECT{0, 0, width, height};
+  }
+}
+
+bool FindMaskedBitmapInResource(int source_id, const Picture& templ, POINT& out, COLORREF color,
+                                int tolerance) {
+  const COLORREF other = OppositeOf(color);
+  Picture reduced_templ, reduced_source;
+  if (!ReduceToTwoColors(templ, color, other, reduced_templ, tolerance)) return false;
+  if (!ReduceToTwoColors(LoadBitmapResource(source_id), color, other, reduced_source, tolerance)) {
+    return false;
+  }
+  return FindTemplate(reduced_source, reduced_templ, out);
+}
+
+bool FindMaskedResourceInBitmap(const Picture& source, int template_id, POINT& out,
+                                COLORREF color, int tolerance) {
+  const COLORREF other = OppositeOf(color);
+  Picture reduced_source, reduced_templ;
+  if (!ReduceToTwoColors(source, color, other, reduced_source, tolerance)) return false;
+  if (!ReduceToTwoColors(LoadBitmapResource(template_id), color, other, reduced_templ, tolerance)) {
+    return false;
+  }
+  return FindTemplate(reduced_source, reduced_templ, out);
+}
+
+bool ReduceResourceToTwoColors(int id, COLORREF a, COLORREF b, Picture& out, int tolerance) {
+  return ReduceToTwoColors(LoadBitmapResource(id), a, b, out, tolerance);
+}

@@ -1,0 +1,53 @@
+// GameScreen is the program's eye on the game: it knows the game's browser
+// window and where the game lies in it, reads what the game shows, and
+// plays actions back into it. Everything runs on the user-interface thread.
+//
+// Coordinates are game-window coordinates: (0, 0) is the window's outer
+// top-left pixel. Rectangles are inclusive.
+#pragma once
+
+#include "framework/wintypes.h"
+#include "screen/glyph/text_recog.h"
+
+// Card ink colours as the game draws them, and the per-channel tolerance
+// with which every card reader tests and reduces a box.
+constexpr COLORREF kBlackCardInk = 0x343130;
+constexpr COLORREF kRedCardInk = 0x2A2BC4;
+constexpr int kCardInkTolerance = 105;
+
+class GameScreen {
+ public:
+  GameScreen();
+  // With another glyph table (tests and tools); it must outlive the screen.
+  explicit GameScreen(const GlyphSections& table);
+  virtual ~GameScreen();
+
+  // Fills ScreenBoard from WindowCapture: the face-up tableau cards, up to
+  // three waste cards and the foundations' top cards. Cards whose rank is
+  // not read are left out.
+  void ReadBoard();
+
+  // The card readers: each tests its box for the colour, then reads it in
+  // its font. Rank readers answer '.', tableau and foundation suit readers
+  // 'X', the waste suit reader '.' when nothing is read.
+  char ReadTableauRank(RECT box, COLORREF color, int tolerance);
+  char ReadTableauSuit(RECT box, COLORREF color, int tolerance);
+  char ReadSuitFromBitmap(const Picture& bitmap, RECT box, COLORREF color, int tolerance);
+  char ReadWasteRank(const Picture& bitmap, RECT box, COLORREF color, int tolerance);
+  char ReadWasteSuit(const Picture& bitmap, RECT box, COLORREF color, int tolerance);
+  char ReadFoundationRank(RECT box, COLORREF color, int tolerance);
+  char ReadFoundationSuit(RECT box, COLORREF color, int tolerance);
+
+  HWND GameWindow = nullptr;
+  TextRecog recogniser;
+  POINT GameOrigin{0, 0};
+  RECT ElementRects[19] = {};
+
+ private:
+  char ReadInWindow(RECT box, COLORREF color, int tolerance, int font, char unread, bool rankFixUp);
+  char ReadInBitmap(const Picture& bitmap, RECT box, COLORREF color, int tolerance, int font,
+                    char unread);
+  void ReadTableau();
+  void ReadWaste();
+  void ReadFoundations();
+};

@@ -19,9 +19,15 @@ bool FindInRect(const Picture& source, const Picture& templ, POINT& out, int lef
   return true;
 }
 
-// The two colours of a masked comparison: the colour and its opposite.
-COLORREF OppositeOf(COLORREF color) {
-  return color == RGB(255, 255, 255) ? RGB(0, 0, 0) : RGB(255, 255, 255);
+// Both pictures reduced to the colour and its opposite (black for white,
+// else white), then the exact search of the one in the other.
+bool FindMasked(const Picture& source, const Picture& templ, POINT& out, COLORREF color,
+                int tolerance) {
+  const COLORREF other = color == RGB(255, 255, 255) ? RGB(0, 0, 0) : RGB(255, 255, 255);
+  Picture reduced_source, reduced_templ;
+  if (!ReduceToTwoColors(source, color, other, reduced_source, tolerance)) return false;
+  if (!ReduceToTwoColors(templ, color, other, reduced_templ, tolerance)) return false;
+  return FindTemplate(reduced_source, reduced_templ, out);
 }
 
 }  // namespace
@@ -65,24 +71,12 @@ RECT ClientQuadrant(int width, int height, int quadrant) {
 
 bool FindMaskedBitmapInResource(int source_id, const Picture& templ, POINT& out, COLORREF color,
                                 int tolerance) {
-  const COLORREF other = OppositeOf(color);
-  Picture reduced_templ, reduced_source;
-  if (!ReduceToTwoColors(templ, color, other, reduced_templ, tolerance)) return false;
-  if (!ReduceToTwoColors(LoadBitmapResource(source_id), color, other, reduced_source, tolerance)) {
-    return false;
-  }
-  return FindTemplate(reduced_source, reduced_templ, out);
+  return FindMasked(LoadBitmapResource(source_id), templ, out, color, tolerance);
 }
 
 bool FindMaskedResourceInBitmap(const Picture& source, int template_id, POINT& out,
                                 COLORREF color, int tolerance) {
-  const COLORREF other = OppositeOf(color);
-  Picture reduced_source, reduced_templ;
-  if (!ReduceToTwoColors(source, color, other, reduced_source, tolerance)) return false;
-  if (!ReduceToTwoColors(LoadBitmapResource(template_id), color, other, reduced_templ, tolerance)) {
-    return false;
-  }
-  return FindTemplate(reduced_source, reduced_templ, out);
+  return FindMasked(source, LoadBitmapResource(template_id), out, color, tolerance);
 }
 
 bool ReduceResourceToTwoColors(int id, COLORREF a, COLORREF b, Picture& out, int tolerance) {

@@ -184,7 +184,7 @@ constexpr Offset kDealTabTemplate = {360, -207};
 // Element 10, GIVE UP: drawn here; its hit area is element rectangle 10.
 // Template 195 (grey look) or 208 (dark-blue look), 29 x 9, centred here.
 constexpr Box kGiveUpButton = {-3, -387, 71, -362};
-constexpr Offset kGiveUpTemplate = {12, -380};
+constexpr Offset kGiveUpTemplate = {12, -374};
 // Element 6, YOU WIN (a won deal): drawn here; hit area element rectangle 6.
 // Template 198 (grey look) or 221 (dark-blue look), 69 x 4, centred here.
 constexpr Box kWinButton = {178, -387, 258, -362};
@@ -266,6 +266,7 @@ constexpr Box kOrangeButton = {57, 20, 215, 80};
 constexpr Box kBlockButton = {38, 230, 205, 268};
 constexpr Offset kBlockTemplate = {44, 261};
 constexpr Box kScreen3ScoreStrip = {260, 40, 440, 80};
+constexpr Box kScreen3MovesStrip = {260, 110, 440, 150};
 
 // ---------------------------------------------------------------------------
 // The site page that hides the game (screen 9): offsets from the home

@@ -1,0 +1,135 @@
+#include "practice/truth.h"
+
+#include <algorithm>
+#include <string>
+
+#include "practice/card_art.h"
+#include "practice/element_templates.h"
+#include "practice/draw.h"
+#include "practice/glyph_atlas.h"
+#include "practice/render.h"
+#include "screen/glyph/glyph_fonts.h"
+
+namespace practice {
+
+namespace {
+
+Box At(Box b, int x, int y) { return Shift(b, x, y); }
+
+POINT CentreOf(Box b) {
+  return POINT{b.left + (b.right - b.left + 1) / 2, b.top + (b.bottom - b.top + 1) / 2};
+}
+
+card MakeCard(Card c, Box rank_box) {
+  card out;
+  out.color = ColorNumber(c);
+  out.suit = c.suit;
+  out.rank = RankLetter(c.rank);
+  POINT p = CentreOf(rank_box);
+  out.x = p.x;
+  out.y = p.y;
+  return out;
+}
+
+void AddGlyph(BoardTruth& t, int font, char ch, Box box) {
+  t.glyphs.push_back(GlyphTruth{font, ch, box});
+}
+
+void AddTableau(BoardTruth& t, const PracticeBoard& b) {
+  const Klondike& k = b.game();
+  for (int c = 0; c < 7; ++c) {
+    const std::vector<Card>& up = k.columns[c].face_up;
+    if (up.empty()) continue;
+    POINT base = BaseCardMarker(b.origin(), k, c);
+    for (int j = 0; j < static_cast<int>(up.size()); ++j) {
+      Card card_j = up[j];
+      int y = base.y + 15 + kRowOffsets[j];
+      Box rank = At(kTableauRankBox, base.x, y);
+      Box second = At(kTableauSecondSuitBox, base.x, y);
+      if (card_j.rank == 3) second = Shift(second, kTableauThreeSuitShift, 0);
+      AddGlyph(t, FontTableauRank, RankLetter(card_j.rank), rank);
+      AddGlyph(t, FontTableauSuitCrop, card_j.suit, second);
+      // The small suit shows only on the exposed card; on the others the
+      // next card covers it.
+      if (j + 1 == static_cast<int>(up.size())) {
+        AddGlyph(t, FontTableauSuit, card_j.suit, At(kTableauSuitBox, base.x, y));
+      }
+      t.board.columns[c].push_back(MakeCard(card_j, rank));
+    }
+  }
+}
+
+void AddWaste(BoardTruth& t, const PracticeBoard& b) {
+  const Klondike& k = b.game();
+  int size = static_cast<int>(k.waste.size());
+  if (size == 0) return;
+  int fan = std::min(k.fan, size);
+  POINT m = WasteMarker(b.origin(), fan);
+  for (int slot = 0; slot < fan; ++slot) {
+    Card c = k.waste[size - 1 - slot];
+    int x = m.x + kWasteSlotStep * slot;
+    Box rank = At(kWasteRankBox, x, m.y);
+    AddGlyph(t, FontWasteRank, RankLetter(c.rank), rank);
+    AddGlyph(t, FontWasteSuit, c.suit, At(kWasteSuitBox, x, m.y));
+    t.board.waste.push_back(MakeCard(c, rank));
+  }
+}
+
+void AddFoundations(BoardTruth& t, const PracticeBoard& b) {
+  const Klondike& k = b.game();
+  for (int f = 0; f < 4; ++f) {
+    if (k.foundations[f].empty()) continue;
+    Card c = k.foundations[f].back();
+    POINT m = FoundationMarker(b.origin(), f);
+    int x = m.x + (f == 3 ? kFoundation3BoxShift : 0);
+    Box rank = At(kFoundationRankBox, x, m.y);
+    AddGlyph(t, FontFoundationRank, RankLetter(c.rank), rank);
+    AddGlyph(t, FontFoundationSuit, c.suit, At(kFoundationSuitBox, x, m.y));
+    t.board.foundations[f].push_back(MakeCard(c, rank));
+  }
+}
+
+// The end screens' white digits, each in a box with an empty column either
+// side.
+void AddDigits(BoardTruth& t, const NumberStrip& n) {
+  for (const PlacedGlyph& d : ScoreDigitLayout(n.strip, n.value)) {
+    Box ink = GlyphBox(*d.glyph, d.pen_x, d.baseline);
+    AddGlyph(t, FontDigits, d.glyph->code,
+             Box{ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1});
+  }
+}
+
+}  // namespace
+
+BoardTruth TruthOf(const PracticeBoard& b) {
+  BoardTruth t;
+  t.screen_state = static_cast<int>(b.screen());
+  for (const ShownTemplate& s : ShownTemplates(b)) {
+    if (s.element >= 0) {
+      t.elements[s.element] = ElementTruth{true, s.id, s.centre};
+    } else if (s.id != 988 && s.id != 176 && s.id != 228 && s.id != 229) {
+      t.origin = s.centre;
+      t.marker_id = s.id;
+    }
+  }
+  switch (b.screen()) {
+    case Screen::kBoard:
+      AddTableau(t, b);
+      AddWaste(t, b);
+      AddFoundations(t, b);
+      break;
+    case Screen::kScorePanel:
+    case Screen::kResults:
+      for (const NumberStrip& n : NumberStrips(b)) AddDigits(t, n);
+      break;
+    case Screen::kSitePage:
+      t.origin = b.home_marker();
+      t.marker_id = 988;
+      break;
+    default:
+      break;
+  }
+  return t;
+}
+
+}  // namespace practice

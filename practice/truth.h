@@ -1,0 +1,46 @@
+// What a frame of the practice board shows, as the screen reader should
+// report it: the screen state and game origin the location step finds, the
+// board the board reader reads (a mainType: letters, colours and the rank
+// mark's centre of every card), the screen elements that show with the
+// centres their detectors find, and which glyph of which font is drawn in
+// which of the readers' boxes (to label glyphs learned from the frames).
+// Page coordinates throughout; add the window frame's offset for
+// game-window coordinates.
+#pragma once
+
+#include <vector>
+
+#include "framework/wintypes.h"
+#include "model/main_type.h"
+#include "practice/layout.h"
+#include "practice/practice_board.h"
+
+namespace practice {
+
+struct ElementTruth {
+  bool shows = false;
+  int template_id = 0;     // the template its detector finds
+  POINT centre{-1, -1};    // where the detector finds it
+};
+
+// One mark drawn where a reader looks: the glyph table font (GlyphFontId)
+// and character, and the reader's box around it.
+struct GlyphTruth {
+  int font;
+  char character;
+  Box box;
+};
+
+struct BoardTruth {
+  int screen_state = 0;    // 1, 2, 3, 4, or 9 for the site page
+  POINT origin{0, 0};      // the GameOrigin the location step finds
+  int marker_id = 0;       // the marker found there (988: the home marker)
+  mainType board;          // the card board only
+  ElementTruth elements[19];
+  std::vector<GlyphTruth> glyphs;
+};
+
+// The truth of the frame as it shows with no card being dragged.
+BoardTruth TruthOf(const PracticeBoard& b);
+
+}  // namespace practice

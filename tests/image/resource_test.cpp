@@ -1,12 +1,15 @@
 // Bitmap resources by number, and the searches that take their source or
-// template from them. The fixtures are tests/image/data/res/9001.bmp (a
-// 4 x 3 mark), 9002.bmp (an 8-bit palette file) and 9003.bmp (a 20 x 10 grey
+// template from them. The fixtures are tests/image/data/res/65001.bmp (a
+// 4 x 3 mark), 65002.bmp (an 8-bit palette file) and 65003.bmp (a 20 x 10 grey
 // sheet with the mark at (11, 5)); the Windows build links them into this
 // program as resources, the native build reads them from that folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
 
+#include "screen/image/bmp_file.h"
 #include "screen/image/capture.h"
 #include "screen/image/resource_bitmap.h"
 #include "screen/image/template_family.h"
@@ -15,7 +18,7 @@
 
 namespace {
 
-constexpr int kMark = 9001, kPaletteFile = 9002, kSheet = 9003, kUnknown = 9999;
+constexpr int kMark = 65001, kPaletteFile = 65002, kSheet = 65003, kUnknown = 65099;
 
 Picture ExpectedMark() {
   return PictureFromText({"RGBW", "kdoe", "1234"},
@@ -112,6 +115,25 @@ TEST_F(BitmapResources, MaskedSearchesCompareTwoColourReductions) {
   ASSERT_TRUE(ReduceResourceToTwoColors(kMark, RGB(0, 0, 0), RGB(255, 255, 255), reduced, 40));
   EXPECT_EQ(reduced, PictureFromText({"wwww", "kkwk", "wwww"},
                                      {{'w', RGB(255, 255, 255)}, {'k', RGB(0, 0, 0)}}));
+}
+
+// The program's own bitmaps: each res/<number>.bmp loads by its number, the
+// same in both builds (linked into the Windows program, read natively).
+TEST(ProgramBitmaps, EveryResourceFileLoadsByItsNumber) {
+  std::string folder = TW_RES_DIR;
+#ifdef _WIN32
+  folder = "Z:" + folder;  // the Unix root under Wine
+#endif
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string stem = entry.path().stem().string();
+    if (entry.path().extension() != ".bmp" ||
+        stem.find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    Picture file;
+    ASSERT_EQ(ReadBmpFile(entry.path().string(), file), BmpError::kNone) << stem;
+    EXPECT_EQ(LoadBitmapResource(std::stoi(stem)), ToTrueColor(file)) << stem;
+  }
 }
 
 TEST(ClientQuadrant, SplitsTheClientRectangleAtItsHalves) {

@@ -61,8 +61,9 @@ void DrawPips(Picture& p, Card c, int mx, int my, int phase) {
       break;
     case 9: pair(top); pair(third); pair(two_thirds); pair(bottom); add(centre2, middle); break;
     case 10:
+      // The middle pips stay below the larger suit's box beside the rank.
       pair(top); pair(third); pair(two_thirds); pair(bottom);
-      add(centre2, (top + third) / 2); add(centre2, (two_thirds + bottom) / 2);
+      add(centre2, top + 13); add(centre2, bottom - 13);
       break;
     default: break;
   }
@@ -101,7 +102,7 @@ IndexPlacement PlaceIndex(Card c, int mx, int my, IndexStyle style) {
   switch (style) {
     case IndexStyle::kTableau:
       at.rank_centre2 = 2 * mx - 49;  // box mx-34 .. mx-15
-      at.rank_top = my + 2;
+      at.rank_top = my + 1;           // the box's top row: a Q's tail ends above its last
       at.small_suit_top = my + 17;
       break;
     case IndexStyle::kWaste:
@@ -112,7 +113,7 @@ IndexPlacement PlaceIndex(Card c, int mx, int my, IndexStyle style) {
     case IndexStyle::kFoundation:
     case IndexStyle::kFoundation3:
       at.rank_centre2 = 2 * mx - 51 + (style == IndexStyle::kFoundation3 ? 2 : 0);
-      at.rank_top = my + 3;
+      at.rank_top = my + 2;
       at.small_suit_top = my + 18;
       break;
   }

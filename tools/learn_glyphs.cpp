@@ -12,7 +12,6 @@
 // Usage: learn_glyphs [--out FILE] [--check-only]
 //   --check-only reads with the compiled table and reports its accuracy.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -32,6 +31,9 @@
 #include "screen/image/capture.h"
 #include "screen/image/color_count.h"
 #include "shell/debug_log.h"
+#include "screen/image/two_colors.h"
+#include "screen/image/bmp_file.h"
+#include <cstdlib>
 #include "shell/developer_output.h"
 #include "tools/glyph_frames.h"
 
@@ -155,27 +157,36 @@ struct Tally {
 // misread. Returns the tally of the final reads.
 Tally ReadFrames(const std::vector<GlyphFrame>& frames, LearnedTable* learner,
                  const GlyphSections* fixed, LogReader* log) {
+  const HWND window = reinterpret_cast<HWND>(static_cast<intptr_t>(1));
   Tally tally;
   std::vector<int> flat;
   std::unique_ptr<GlyphSections> sections;
+  // One screen per table; a screen frees the window capture when it goes.
+  std::unique_ptr<GameScreen> screen;
   auto rebuild = [&] {
-    flat = learner->Flatten();
-    sections = std::make_unique<GlyphSections>(flat);
+    screen.reset();
+    if (learner) {
+      flat = learner->Flatten();
+      sections = std::make_unique<GlyphSections>(flat);
+    }
+    screen = std::make_unique<GameScreen>(learner ? *sections : *fixed);
+    screen->GameWindow = window;
   };
-  if (learner) rebuild();
+  rebuild();
   int conflicts = 0;
   int too_wide = 0;
 
   for (const GlyphFrame& frame : frames) {
     WindowCapture = frame.picture;
     for (const practice::GlyphTruth& g : frame.glyphs) {
-      const GlyphSections& table = learner ? *sections : *fixed;
-      GameScreen screen(table);
-      screen.GameWindow = reinterpret_cast<HWND>(static_cast<intptr_t>(1));
-      char got = ReadAsTheReaderDoes(screen, g);
+      char got = ReadAsTheReaderDoes(*screen, g);
       if (learner && got != g.character) {
-        screen.LearnGlyphs = true;
-        ReadAsTheReaderDoes(screen, g);
+        // Learn mode logs a picture once per run, but the same picture may
+        // be wanted in another font's section: forget what was logged.
+        SavedGlyphFingerprints.clear();
+        screen->LearnGlyphs = true;
+        ReadAsTheReaderDoes(*screen, g);
+        screen->LearnGlyphs = false;
         bool added = false;
         for (const std::string& line : log->NewLines()) {
           std::vector<int> record = RecordFromLogLine(line, g.character);
@@ -189,20 +200,42 @@ Tally ReadFrames(const std::vector<GlyphFrame>& frames, LearnedTable* learner,
         }
         if (added) {
           rebuild();
-          GameScreen again(*sections);
-          again.GameWindow = screen.GameWindow;
-          got = ReadAsTheReaderDoes(again, g);
+          WindowCapture = frame.picture;
+          got = ReadAsTheReaderDoes(*screen, g);
         }
         if (got != g.character) {
           ++conflicts;
-          if (getenv("TW_LEARN_DEBUG") && conflicts < 20) {
-            std::printf("font %d char %c box %d,%d,%d,%d got %c added %d\n", g.font, g.character,
+          static int shown[2020] = {0};
+          if (getenv("TW_LEARN_DEBUG") && shown[g.font]++ < 3) {
+            Picture dbg;
+            CropBitmap(WindowCapture, g.box.left - 3, g.box.top - 3, g.box.right + 3, g.box.bottom + 3, dbg);
+            std::string n = "/tmp/dbg_" + std::to_string(g.font) + "_" + std::to_string(shown[g.font]) + ".bmp";
+            SaveBitmapFile(dbg, n);
+            std::printf("%s: char %c box %d,%d,%d,%d got %c added %d\n", n.c_str(), g.character,
                         g.box.left, g.box.top, g.box.right, g.box.bottom, got, added);
           }
         }
       }
       ++tally.read[g.font];
-      if (got != g.character) ++tally.wrong[g.font];
+      if (got != g.character) {
+        ++tally.wrong[g.font];
+        static int shownr[2020] = {0};
+        if (!learner && getenv("TW_LEARN_DEBUG") && shownr[g.font]++ < 4) {
+          Picture dbg;
+          CropBitmap(WindowCapture, g.box.left - 3, g.box.top - 3, g.box.right + 3, g.box.bottom + 3, dbg);
+          std::string n = "/tmp/ndbg_" + std::to_string(g.font) + "_" + std::to_string(shownr[g.font]) + ".bmp";
+          SaveBitmapFile(dbg, n);
+          std::printf("%s: char %c box %d,%d,%d,%d got %c\n", n.c_str(), g.character,
+                      g.box.left, g.box.top, g.box.right, g.box.bottom, got);
+          Picture crop, two;
+          CropBitmap(WindowCapture, g.box.left, g.box.top, g.box.right, g.box.bottom, crop);
+          ReduceToTwoColors(crop, kRedCardInk, 0xFFFFFF, two, 105);
+          for (int y = 0; y < two.height(); ++y) {
+            for (int x = 0; x < two.width(); ++x) std::putchar(two.GetPixel(x, y) == kRedCardInk ? '#' : '.');
+            std::putchar('\n');
+          }
+        }
+      }
     }
   }
   if (learner) {

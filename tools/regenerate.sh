@@ -13,6 +13,7 @@ trap 'rm -rf "$tmp"' EXIT
 "$build/tools/render_samples" "$tmp"
 mkdir -p "$samples"
 for f in "$tmp"/*.bmp; do
-  convert "$f" "$samples/$(basename "$f" .bmp).png"
+  # No metadata: the same frame gives the same file.
+  convert "$f" -strip -define png:exclude-chunks=date,time "$samples/$(basename "$f" .bmp).png"
 done
 echo "regenerate: templates in res/, samples in practice/samples/"

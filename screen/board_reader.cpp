@@ -59,9 +59,8 @@ bool FindMarker(HWND window, int id, RECT area, POINT& hit) {
   ColorTolerance = 0;
   return found;
 }
+}  // namespace
 
-// A crop of the capture with a one-pixel green frame along its border, as
-// the bitmap readers expect it.
 Picture FramedCrop(HWND window, RECT box) {
   Picture crop;
   CaptureRect(window, box.left, box.top, box.right, box.bottom, crop, false);
@@ -69,7 +68,6 @@ Picture FramedCrop(HWND window, RECT box) {
   OutlineInBitmap(crop, own.left, own.top, own.right, own.bottom);
   return crop;
 }
-}  // namespace
 
 void GameScreen::ReadBoard() {
   ScreenBoard.Clear();

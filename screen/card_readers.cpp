@@ -36,7 +36,7 @@ char GameScreen::ReadInWindow(RECT box, COLORREF color, int tolerance, int font,
   if (count == 0 || count == PixelCount(box)) return unread;
   recogniser.Init(GameWindow, GameOrigin.x, GameOrigin.y, font);
   std::string text =
-      WithoutDots(recogniser.ReadText(box, color, kWhite, false, tolerance, 1, true));
+      WithoutDots(recogniser.ReadText(box, color, kWhite, LearnGlyphs, tolerance, 1, true));
   if (rankFixUp) {
     if (char fixed = FixUpRank(text)) return fixed;
   }
@@ -50,7 +50,7 @@ char GameScreen::ReadInBitmap(const Picture& bitmap, RECT box, COLORREF color, i
   if (count == 0 || count == PixelCount(box)) return unread;
   recogniser.Init(GameWindow, GameOrigin.x, GameOrigin.y, font);
   std::string text =
-      WithoutDots(recogniser.ReadTextFromBitmap(box, bitmap, color, kWhite, false, tolerance, 1, true));
+      WithoutDots(recogniser.ReadTextFromBitmap(box, bitmap, color, kWhite, LearnGlyphs, tolerance, 1, true));
   return text.empty() ? unread : text[0];
 }
 

@@ -15,6 +15,10 @@ constexpr COLORREF kBlackCardInk = 0x343130;
 constexpr COLORREF kRedCardInk = 0x2A2BC4;
 constexpr int kCardInkTolerance = 105;
 
+// A crop of the capture with a one-pixel green frame along its border, as
+// the bitmap card readers take their boxes.
+Picture FramedCrop(HWND window, RECT box);
+
 class GameScreen {
  public:
   GameScreen();
@@ -40,6 +44,9 @@ class GameScreen {
 
   HWND GameWindow = nullptr;
   TextRecog recogniser;
+  // The card readers read in the recogniser's learn mode. Only the tool that
+  // learns the glyph table sets it.
+  bool LearnGlyphs = false;
   POINT GameOrigin{0, 0};
   RECT ElementRects[19] = {};
 

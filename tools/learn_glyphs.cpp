@@ -31,9 +31,6 @@
 #include "screen/image/capture.h"
 #include "screen/image/color_count.h"
 #include "shell/debug_log.h"
-#include "screen/image/two_colors.h"
-#include "screen/image/bmp_file.h"
-#include <cstdlib>
 #include "shell/developer_output.h"
 #include "tools/glyph_frames.h"
 
@@ -203,39 +200,10 @@ Tally ReadFrames(const std::vector<GlyphFrame>& frames, LearnedTable* learner,
           WindowCapture = frame.picture;
           got = ReadAsTheReaderDoes(*screen, g);
         }
-        if (got != g.character) {
-          ++conflicts;
-          static int shown[2020] = {0};
-          if (getenv("TW_LEARN_DEBUG") && shown[g.font]++ < 3) {
-            Picture dbg;
-            CropBitmap(WindowCapture, g.box.left - 3, g.box.top - 3, g.box.right + 3, g.box.bottom + 3, dbg);
-            std::string n = "/tmp/dbg_" + std::to_string(g.font) + "_" + std::to_string(shown[g.font]) + ".bmp";
-            SaveBitmapFile(dbg, n);
-            std::printf("%s: char %c box %d,%d,%d,%d got %c added %d\n", n.c_str(), g.character,
-                        g.box.left, g.box.top, g.box.right, g.box.bottom, got, added);
-          }
-        }
+        if (got != g.character) ++conflicts;
       }
       ++tally.read[g.font];
-      if (got != g.character) {
-        ++tally.wrong[g.font];
-        static int shownr[2020] = {0};
-        if (!learner && getenv("TW_LEARN_DEBUG") && shownr[g.font]++ < 4) {
-          Picture dbg;
-          CropBitmap(WindowCapture, g.box.left - 3, g.box.top - 3, g.box.right + 3, g.box.bottom + 3, dbg);
-          std::string n = "/tmp/ndbg_" + std::to_string(g.font) + "_" + std::to_string(shownr[g.font]) + ".bmp";
-          SaveBitmapFile(dbg, n);
-          std::printf("%s: char %c box %d,%d,%d,%d got %c\n", n.c_str(), g.character,
-                      g.box.left, g.box.top, g.box.right, g.box.bottom, got);
-          Picture crop, two;
-          CropBitmap(WindowCapture, g.box.left, g.box.top, g.box.right, g.box.bottom, crop);
-          ReduceToTwoColors(crop, kRedCardInk, 0xFFFFFF, two, 105);
-          for (int y = 0; y < two.height(); ++y) {
-            for (int x = 0; x < two.width(); ++x) std::putchar(two.GetPixel(x, y) == kRedCardInk ? '#' : '.');
-            std::putchar('\n');
-          }
-        }
-      }
+      if (got != g.character) ++tally.wrong[g.font];
     }
   }
   if (learner) {

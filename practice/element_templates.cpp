@@ -8,8 +8,6 @@ namespace practice {
 
 namespace {
 
-POINT At(POINT o, Offset d) { return POINT{o.x + d.dx, o.y + d.dy}; }
-
 void Add(std::vector<ShownTemplate>& out, int id, int element, int w, int h, POINT c) {
   out.push_back(ShownTemplate{id, element, w, h, c});
 }

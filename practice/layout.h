@@ -206,7 +206,7 @@ constexpr Box kElementRects[19] = {
     {281, -137, 432, -90},    // 4: where screen 1's PLAY AGAIN is sought
     {90, 117, 310, 209},      // 5: screen 2, NEXT
     {177, -388, 259, -361},   // 6: board, YOU WIN
-    {181, -177, 330, -131},   // 7: screen 1, NEXT
+    {181, -177, 330, -131},   // 7: screen 1, CONTINUE (after a lost deal)
     {-24, -21, 96, 24},       // 8: yellow strip (screen 7, never shown)
     {-53, -60, 227, 66},      // 9: play again (screens 1 and 3)
     {-8, -388, 72, -361},     // 10: board, GIVE UP
@@ -229,7 +229,7 @@ constexpr Box kElementRects[19] = {
 constexpr Box kDialogFrame = {-9, -514, 735, 9};
 // Buttons: drawn here, hit areas the element rectangles; each template is
 // the button's top edge with the top of its caption, centred as given.
-constexpr Box kNextButton = {182, -176, 329, -132};        // element 7
+constexpr Box kNextButton = {182, -176, 329, -132};        // element 7, CONTINUE
 constexpr Offset kNextTemplate = {256, -172};              // 192 / 225, 146 x 9
 constexpr Box kCollectButton = {285, -131, 434, -87};      // element 2
 constexpr Offset kCollectTemplate = {360, -126};           // 232 / 233, 140 x 11

@@ -10,8 +10,6 @@ namespace practice {
 
 namespace {
 
-Box AtPoint(Box b, POINT p) { return Shift(b, p.x, p.y); }
-
 Box Union(Box a, Box b) {
   return Box{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
              std::max(a.bottom, b.bottom)};
@@ -135,46 +133,46 @@ void PracticeBoard::SetPosition(const Klondike& k) {
 Box PracticeBoard::HitArea(int element) const {
   if (element < 0 || element >= 19) return kNoBox;
   POINT o = origin();
-  Box rect = AtPoint(kElementRects[element], o);
+  Box rect = At(kElementRects[element], o);
   switch (screen_) {
     case Screen::kBoard:
       if (!dealt_) {
         if (element != 12) return kNoBox;
-        return Union(AtPoint(Box{kDeckLeft, kDeckTop, kDeckLeft + kCardWidth - 1,
+        return Union(At(Box{kDeckLeft, kDeckTop, kDeckLeft + kCardWidth - 1,
                                  kDeckTop + kCardHeight - 1}, o),
-                     AtPoint(kDealTab, o));
+                     At(kDealTab, o));
       }
-      if (element == 6 && won()) return Union(AtPoint(kWinButton, o), rect);
-      if (element == 10 && !won()) return Union(AtPoint(kGiveUpButton, o), rect);
+      if (element == 6 && won()) return Union(At(kWinButton, o), rect);
+      if (element == 10 && !won()) return Union(At(kGiveUpButton, o), rect);
       if ((element == 13 || element == 15) && !game_.stock.empty()) {
-        Box stock = AtPoint(Box{kStockLeft, kStockTop, kStockLeft + kCardWidth - 1,
+        Box stock = At(Box{kStockLeft, kStockTop, kStockLeft + kCardWidth - 1,
                                 kStockTop + kCardHeight - 1}, o);
-        return element == 13 ? stock : AtPoint(kDrawTab, o);
+        return element == 13 ? stock : At(kDrawTab, o);
       }
       if (element == 16 && game_.stock.empty() && !game_.waste.empty()) {
-        return AtPoint(kTurnOverTab, o);
+        return At(kTurnOverTab, o);
       }
       return kNoBox;
     case Screen::kDialog:
       if (element == 2 && dialog_page_ == DialogPage::kWon) {
-        return Union(AtPoint(kCollectButton, o), rect);
+        return Union(At(kCollectButton, o), rect);
       }
       if (element == 7 && dialog_page_ == DialogPage::kLost) {
-        return Union(AtPoint(kNextButton, o), rect);
+        return Union(At(kNextButton, o), rect);
       }
       if (element == 9 && dialog_page_ == DialogPage::kPlayAgain) {
-        return Union(AtPoint(kPlayAgainButton, o), AtPoint(kElementRects[4], o));
+        return Union(At(kPlayAgainButton, o), At(kElementRects[4], o));
       }
       return kNoBox;
     case Screen::kScorePanel:
-      return element == 5 ? AtPoint(kScreen2NextButton, ScreenOrigin(screen_)) : kNoBox;
+      return element == 5 ? At(kScreen2NextButton, ScreenOrigin(screen_)) : kNoBox;
     case Screen::kResults:
       if (element != 9) return kNoBox;
-      return AtPoint(results_look() < 3 ? kOrangeButton : kBlockButton, ScreenOrigin(screen_));
+      return At(results_look() < 3 ? kOrangeButton : kBlockButton, ScreenOrigin(screen_));
     case Screen::kSitePage: {
       bool continue_caption = site_look() < 2;
-      if (element == 1 && continue_caption) return AtPoint(kContinueButton, home_marker());
-      if (element == 3 && !continue_caption) return AtPoint(kGameButton, home_marker());
+      if (element == 1 && continue_caption) return At(kContinueButton, home_marker());
+      if (element == 3 && !continue_caption) return At(kGameButton, home_marker());
       return kNoBox;
     }
   }

@@ -17,7 +17,7 @@
 // screens -> the next undealt deck, with the site page that hides the game
 // (screen 9) before every third deal:
 //   won:             screen 1 COLLECT (2)  -> screen 1 PLAY AGAIN (9)
-//   lost, even deal: screen 1 NEXT (7)     -> screen 1 PLAY AGAIN (9)
+//   lost, even deal: screen 1 CONTINUE (7) -> screen 1 PLAY AGAIN (9)
 //   lost, odd deal:  screen 2 NEXT (5)     -> screen 3 PLAY AGAIN (9)
 #pragma once
 
@@ -188,6 +188,10 @@ class PracticeBoard {
   PileRef last_click_pile_;
   int last_click_index_ = -1;
 };
+
+// Layout offsets placed at a page point.
+inline Box At(Box b, POINT o) { return Shift(b, o.x, o.y); }
+inline POINT At(POINT o, Offset d) { return POINT{o.x + d.dx, o.y + d.dy}; }
 
 // Where the piles lie for a game origin (page coordinates).
 POINT BaseCardMarker(POINT origin, const Klondike& k, int column);

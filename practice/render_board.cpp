@@ -37,8 +37,6 @@ constexpr COLORREF kDrawTabFace = RGB(112, 132, 156);
 constexpr COLORREF kTurnOverTabFace = RGB(226, 178, 58);
 constexpr COLORREF kTabBorder = RGB(40, 44, 56);
 
-Box At(Box b, POINT o) { return Shift(b, o.x, o.y); }
-
 // A tab: dark border, a light bevel row, the lettering's capitals on rows 2
 // to 8 and a dark bevel row.
 void DrawTab(Picture& p, Box b, COLORREF face, COLORREF text_color, const char* text) {

@@ -11,8 +11,6 @@ namespace practice {
 
 namespace {
 
-Box At(Box b, POINT o) { return Shift(b, o.x, o.y); }
-
 constexpr COLORREF kBackdrop = RGB(40, 48, 72);
 constexpr COLORREF kStripDark = RGB(26, 28, 36);
 constexpr COLORREF kCaptionDark = 0x212121;

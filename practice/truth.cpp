@@ -14,8 +14,6 @@ namespace practice {
 
 namespace {
 
-Box At(Box b, int x, int y) { return Shift(b, x, y); }
-
 POINT CentreOf(Box b) {
   return POINT{b.left + (b.right - b.left + 1) / 2, b.top + (b.bottom - b.top + 1) / 2};
 }
@@ -44,15 +42,15 @@ void AddTableau(BoardTruth& t, const PracticeBoard& b) {
     for (int j = 0; j < static_cast<int>(up.size()); ++j) {
       Card card_j = up[j];
       int y = base.y + 15 + kRowOffsets[j];
-      Box rank = At(kTableauRankBox, base.x, y);
-      Box second = At(kTableauSecondSuitBox, base.x, y);
+      Box rank = Shift(kTableauRankBox, base.x, y);
+      Box second = Shift(kTableauSecondSuitBox, base.x, y);
       if (card_j.rank == 3) second = Shift(second, kTableauThreeSuitShift, 0);
       AddGlyph(t, FontTableauRank, RankLetter(card_j.rank), rank);
       AddGlyph(t, FontTableauSuitCrop, card_j.suit, second);
       // The small suit shows only on the exposed card; on the others the
       // next card covers it.
       if (j + 1 == static_cast<int>(up.size())) {
-        AddGlyph(t, FontTableauSuit, card_j.suit, At(kTableauSuitBox, base.x, y));
+        AddGlyph(t, FontTableauSuit, card_j.suit, Shift(kTableauSuitBox, base.x, y));
       }
       t.board.columns[c].push_back(MakeCard(card_j, rank));
     }
@@ -68,9 +66,9 @@ void AddWaste(BoardTruth& t, const PracticeBoard& b) {
   for (int slot = 0; slot < fan; ++slot) {
     Card c = k.waste[size - 1 - slot];
     int x = m.x + kWasteSlotStep * slot;
-    Box rank = At(kWasteRankBox, x, m.y);
+    Box rank = Shift(kWasteRankBox, x, m.y);
     AddGlyph(t, FontWasteRank, RankLetter(c.rank), rank);
-    AddGlyph(t, FontWasteSuit, c.suit, At(kWasteSuitBox, x, m.y));
+    AddGlyph(t, FontWasteSuit, c.suit, Shift(kWasteSuitBox, x, m.y));
     t.board.waste.push_back(MakeCard(c, rank));
   }
 }
@@ -82,9 +80,9 @@ void AddFoundations(BoardTruth& t, const PracticeBoard& b) {
     Card c = k.foundations[f].back();
     POINT m = FoundationMarker(b.origin(), f);
     int x = m.x + (f == 3 ? kFoundation3BoxShift : 0);
-    Box rank = At(kFoundationRankBox, x, m.y);
+    Box rank = Shift(kFoundationRankBox, x, m.y);
     AddGlyph(t, FontFoundationRank, RankLetter(c.rank), rank);
-    AddGlyph(t, FontFoundationSuit, c.suit, At(kFoundationSuitBox, x, m.y));
+    AddGlyph(t, FontFoundationSuit, c.suit, Shift(kFoundationSuitBox, x, m.y));
     t.board.foundations[f].push_back(MakeCard(c, rank));
   }
 }

@@ -1,8 +1,67 @@
 #include "practice/draw.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include "practice/colors.h"
 
 namespace practice {
+
+namespace {
+
+// The inks the readers reduce marks with, and the tolerance of each. An
+// anti-aliased edge pixel whose distance from the ink lies within a few
+// levels of that tolerance would turn from ink to background, or back, under
+// the board's per-pixel noise, and the glyph would read differently. Glyph
+// edges are kept clear of that band, so noise of up to kNoiseMargin - 1
+// levels leaves every reduction as it is.
+struct ReaderInk {
+  COLORREF ink;
+  int tolerance;
+};
+constexpr ReaderInk kReaderInks[] = {{kBlackInk, 105}, {kRedInk, 105}, {kWhite, 25}};
+constexpr int kNoiseMargin = 6;
+
+int InkDistance(COLORREF a, COLORREF b) {
+  return std::max({std::abs(GetRValue(a) - GetRValue(b)), std::abs(GetGValue(a) - GetGValue(b)),
+                   std::abs(GetBValue(a) - GetBValue(b))});
+}
+
+const ReaderInk* ReaderInkOf(COLORREF c) {
+  for (const ReaderInk& r : kReaderInks) {
+    if (r.ink == c) return &r;
+  }
+  return nullptr;
+}
+
+bool InNoiseBand(const ReaderInk& r, int distance) {
+  return distance > r.tolerance - kNoiseMargin && distance <= r.tolerance + kNoiseMargin;
+}
+
+// Blends a glyph pixel; in a reader ink, its coverage moves to the nearer
+// side of the noise band.
+void BlendGlyphPixel(Picture& p, int x, int y, COLORREF c, int alpha) {
+  const ReaderInk* r = ReaderInkOf(c);
+  if (r == nullptr || !p.contains(x, y) || alpha <= 0 || alpha >= 255) {
+    BlendPixel(p, x, y, c, alpha);
+    return;
+  }
+  COLORREF under = p.GetPixel(x, y);
+  COLORREF out = MixColors(c, under, alpha);
+  int d = InkDistance(out, c);
+  if (InNoiseBand(*r, d)) {
+    // More coverage brings the pixel nearer the ink.
+    int step = d <= r->tolerance ? 1 : -1;
+    while (InNoiseBand(*r, d) && alpha > 0 && alpha < 255) {
+      alpha += step;
+      out = MixColors(c, under, alpha);
+      d = InkDistance(out, c);
+    }
+  }
+  p.SetPixel(x, y, out);
+}
+
+}  // namespace
 
 COLORREF MixColors(COLORREF a, COLORREF b, int alpha) {
   auto mix = [alpha](int x, int y) { return (x * alpha + y * (255 - alpha) + 127) / 255; };
@@ -108,7 +167,9 @@ void DrawGlyph(Picture& p, const AtlasGlyph& g, int pen_x, int baseline, COLORRE
   Box box = GlyphBox(g, pen_x, baseline);
   for (int y = 0; y < g.height; ++y) {
     int src_y = flip ? g.height - 1 - y : y;
-    for (int x = 0; x < g.width; ++x) BlendPixel(p, box.left + x, box.top + y, c, GlyphAlpha(g, x, src_y));
+    for (int x = 0; x < g.width; ++x) {
+      BlendGlyphPixel(p, box.left + x, box.top + y, c, GlyphAlpha(g, x, src_y));
+    }
   }
 }
 

@@ -144,6 +144,12 @@ class PracticeBoard {
   // Shows a position as if it had just been dealt (tests and tools); the
   // screen becomes the card board.
   void SetPosition(const Klondike& k);
+  // The numbers the end screens show for the deal that ended (tests and
+  // tools).
+  void SetEndNumbers(int score, int moves) {
+    final_score_ = score;
+    final_moves_ = moves;
+  }
 
   // Page boxes where a click counts for screen element e (a button, tab or
   // the deck) as it shows now; an empty box (right < left) when it does not

@@ -77,10 +77,18 @@ std::vector<GlyphFrame> GlyphFrames(bool noise) {
       }
     }
   }
-  // Every game screen in every look: the end screens show white digits.
+  // Every game screen in every look; the end screens show white digits,
+  // here every digit in every place of a four-digit number.
+  const int kEndNumbers[][2] = {{1357, 2468}, {9024, 6813}, {5790, 3146}, {8642, 975},
+                                {7531, 60}, {4, 8}};
   for (const POINT& origin : kOrigins) {
     practice::PracticeOptions base = Options(-1, origin, noise, 7u);
-    for (const practice::Scenario& s : practice::ScreenScenarios(base)) Add(frames, s.board);
+    for (practice::Scenario& s : practice::ScreenScenarios(base)) {
+      for (const auto& numbers : kEndNumbers) {
+        s.board.SetEndNumbers(numbers[0], numbers[1]);
+        Add(frames, s.board);
+      }
+    }
   }
   return frames;
 }

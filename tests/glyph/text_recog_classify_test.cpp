@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/glyph/glyph_fonts.h"
+#include "screen/glyph/glyph_table.h"
 #include "screen/glyph/text_recog.h"
 #include "tests/glyph/glyph_pictures.h"
 #include "tests/glyph/glyph_tables.h"
@@ -63,16 +64,23 @@ TEST(ClassifyGlyphTest, RecordsOfOtherSizesStillName) {
   EXPECT_EQ(Classify(table, FontDigits, {".#####.", ".....#.", "....#..", "...#..."}), '7');
 }
 
-TEST(ClassifyGlyphTest, ShippedTableNamesTheFoundationHeart) {
-  const std::vector<std::string> heart = {
-      "..####..###...", ".###########..", ".############.", ".############.", ".###########..",
-      "..#########...", "...########...", "....######....", ".....####.....", "......##......",
-  };
-  TextRecog recog;
-  recog.Init(nullptr, 0, 0, FontFoundationSuit);
-  EXPECT_EQ(recog.ClassifyGlyph(DrawGlyph(heart), kPaper, true), 'H');
-  recog.Init(nullptr, 0, 0, FontWasteSuit);
-  EXPECT_EQ(recog.ClassifyGlyph(DrawGlyph(heart), kPaper, false), '.');
+// The table learned from the practice board: every font's section is there
+// with its threshold, and names every character that font can show.
+TEST(ShippedGlyphTable, EverySectionNamesEveryCharacterOfItsFont) {
+  const GlyphSections& sections = GlyphTableSections();
+  for (const GlyphFont& font : kGlyphFonts) {
+    const GlyphSection& section = sections.Find(font.id);
+    ASSERT_TRUE(section.found()) << font.id;
+    EXPECT_EQ(section.threshold, font.threshold) << font.id;
+    std::string named;
+    for (int i = section.start; i < section.end; ++i) {
+      int v = sections.table()[i];
+      if (v < 0) named += GlyphLabelChar(v);
+    }
+    for (const char* c = font.labels; *c; ++c) {
+      EXPECT_NE(named.find(*c), std::string::npos) << "font " << font.id << " has no " << *c;
+    }
+  }
 }
 
 TEST(ToIntTest, DigitsFromTheLeftMinusOnlyFirst) {

@@ -11,10 +11,9 @@
 
 #include "model/shared_values.h"
 #include "practice/practice_board.h"
+#include "practice/reading.h"
 #include "practice/scenarios.h"
 #include "practice/truth.h"
-#include "screen/game_screen.h"
-#include "screen/image/capture.h"
 
 namespace {
 
@@ -66,13 +65,7 @@ int main(int argc, char** argv) {
 
   practice::PracticeBoard board(o);
   board.SetPosition(practice::PlayedPosition(o.seed, moves));
-  practice::BoardTruth truth = practice::TruthOf(board);
-
-  WindowCapture = board.Render();
-  GameScreen screen;
-  screen.GameWindow = reinterpret_cast<HWND>(static_cast<intptr_t>(1));
-  screen.GameOrigin = truth.origin;
-  screen.ReadBoard();
+  practice::BoardTruth truth = practice::ReadRenderedBoard(board);
 
   bool all = Compare("waste", truth.board.waste, ScreenBoard.waste);
   for (int f = 0; f < 4; ++f) {

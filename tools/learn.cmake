@@ -8,4 +8,4 @@ target_compile_definitions(learn_glyphs PRIVATE TW_SOURCE_DIR="${TW_SOURCE_DIR}"
 
 # Reads one rendered position and prints the truth beside the reading.
 add_executable(board_check board_check.cpp)
-target_link_libraries(board_check PRIVATE tw_practice tw_screen)
+target_link_libraries(board_check PRIVATE tw_practice_reading)

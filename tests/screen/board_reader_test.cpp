@@ -8,10 +8,9 @@
 #include "model/shared_values.h"
 #include "practice/klondike.h"
 #include "practice/practice_board.h"
+#include "practice/reading.h"
 #include "practice/scenarios.h"
 #include "practice/truth.h"
-#include "screen/game_screen.h"
-#include "screen/image/capture.h"
 
 namespace {
 
@@ -53,15 +52,8 @@ void ExpectSameBoard(const mainType& truth, const mainType& read, const std::str
   }
 }
 
-// Reads the board as the screen reader does: the page is the window
-// capture and the origin is where the location step finds it.
 void ReadAndCompare(const practice::PracticeBoard& b, const std::string& what) {
-  practice::BoardTruth truth = practice::TruthOf(b);
-  WindowCapture = b.Render();
-  GameScreen screen;
-  screen.GameWindow = reinterpret_cast<HWND>(static_cast<intptr_t>(1));
-  screen.GameOrigin = truth.origin;
-  screen.ReadBoard();
+  practice::BoardTruth truth = practice::ReadRenderedBoard(b);
   ExpectSameBoard(truth.board, ScreenBoard, what);
 }
 

@@ -6,7 +6,7 @@
 #include "model/card_helpers.h"
 #include "model/engine.h"
 #include "model/shared_values.h"
-#include "screen/shared_points.h"
+#include "model/shared_values.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Small tests on cards shared by the board queries and the play rules.
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "model/card.h"
 
 // A letter is read when it is not '.'.

@@ -6,8 +6,8 @@
 #include "model/card_helpers.h"
 #include "model/engine.h"
 #include "model/shared_values.h"
-#include "screen/geometry.h"
-#include "screen/shared_points.h"
+#include "base/geometry.h"
+#include "model/shared_values.h"
 
 namespace {
 

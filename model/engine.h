@@ -1,13 +1,13 @@
 // The engine: turns the screen flags and the board into the next action, and
 // chooses a move with an ordered list of play rules on a short-lived solve
 // thread. It keeps nothing of its own: every operation works on the
-// program-wide values of model/shared_values.h and screen/shared_points.h.
+// program-wide values of model/shared_values.h.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "model/action_list.h"
 #include "model/card.h"
 #include "model/main_type.h"

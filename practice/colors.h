@@ -4,7 +4,7 @@
 // mark holds no pixel the reader would count as ink.
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 
 namespace practice {
 

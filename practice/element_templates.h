@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "practice/glyph_atlas.h"
 #include "practice/layout.h"
 #include "practice/practice_board.h"

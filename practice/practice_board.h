@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "practice/klondike.h"
 #include "practice/layout.h"
 #include "screen/image/picture.h"

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "model/main_type.h"
 #include "practice/layout.h"
 #include "practice/practice_board.h"

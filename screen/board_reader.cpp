@@ -4,7 +4,7 @@
 // A card's colour is the one its rank was read in, black tried first.
 #include "model/shared_values.h"
 #include "screen/game_screen.h"
-#include "screen/geometry.h"
+#include "base/geometry.h"
 #include "screen/image/capture.h"
 #include "screen/image/color_match.h"
 #include "screen/image/outline.h"

@@ -6,7 +6,7 @@
 // top-left pixel. Rectangles are inclusive.
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "screen/glyph/text_recog.h"
 
 // Card ink colours as the game draws them, and the per-channel tolerance

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/debug_log.h"
+#include "base/debug_log.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 
 // "1 , -2 , 3" for the values 1, -2 and 3.
 std::string CheckPointText(std::initializer_list<int> values);

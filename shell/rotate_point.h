@@ -3,6 +3,6 @@
 // arithmetic, coordinates truncated toward zero (not rounded).
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 
 POINT RotatePoint(float cx, float cy, float angle, int x, int y);

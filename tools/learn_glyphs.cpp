@@ -25,13 +25,13 @@
 #include "practice/scenarios.h"
 #include "practice/truth.h"
 #include "screen/game_screen.h"
-#include "screen/geometry.h"
+#include "base/geometry.h"
 #include "screen/glyph/glyph_fonts.h"
 #include "screen/glyph/glyph_table.h"
 #include "screen/image/capture.h"
 #include "screen/image/color_count.h"
-#include "shell/debug_log.h"
-#include "shell/developer_output.h"
+#include "base/debug_log.h"
+#include "base/developer_output.h"
 #include "tools/glyph_frames.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "screen/image/picture.h"
 
 // Pixels exactly equal to background are background, all others ink. A

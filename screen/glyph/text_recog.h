@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "screen/glyph/glyph_sections.h"
 #include "screen/image/picture.h"
 

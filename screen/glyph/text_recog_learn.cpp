@@ -8,8 +8,8 @@
 #include "screen/glyph/text_recog.h"
 #include "screen/image/bmp_file.h"
 #include "screen/image/fingerprint.h"
-#include "shell/debug_log.h"
-#include "shell/developer_output.h"
+#include "base/debug_log.h"
+#include "base/developer_output.h"
 
 int SavedGlyphCount = 0;
 std::vector<uint32_t> SavedGlyphFingerprints;

@@ -7,7 +7,7 @@
 // picture does so through an out-parameter, which it replaces.
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "screen/image/picture.h"
 
 // The last capture of the game window: one column and one row larger than

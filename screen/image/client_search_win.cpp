@@ -5,7 +5,7 @@
 #include "screen/image/color_pixel.h"
 #include "screen/image/template_family.h"
 #include "screen/image/template_search.h"
-#include "screen/window_helpers.h"
+#include "base/window_helpers.h"
 
 namespace {
 

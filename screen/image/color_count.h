@@ -1,7 +1,7 @@
 // Counting the pixels of a colour, each channel within a tolerance.
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "screen/image/picture.h"
 
 // The pixels of the whole picture that match the colour.

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 
 // The tolerance of the template searches and the colour-pixel search. Their
 // callers set it before a search and set it back to 0 after it; the colour

@@ -1,7 +1,7 @@
 // Finding a pixel of a colour (each channel within ColorTolerance).
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "screen/image/picture.h"
 
 // Scan modes and directions of FindColorPixel.

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 
 extern const std::array<DWORD, 256> Crc32Table;
 

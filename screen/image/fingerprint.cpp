@@ -1,6 +1,6 @@
 #include "screen/image/fingerprint.h"
 
-#include "screen/geometry.h"
+#include "base/geometry.h"
 #include "screen/image/capture.h"
 #include "screen/image/crc32.h"
 #include "screen/image/search_marks.h"

@@ -4,7 +4,7 @@
 // no final inversion.
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "screen/image/picture.h"
 
 // out := the fingerprint. A palette picture gives 0xFFFFFFFF and true; an

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "screen/image/gdi_handles.h"
+#include "base/gdi_holders.h"
 #include "screen/image/picture.h"
 
 // A copy of the bitmap's pixels; the bitmap stays the caller's and must not

@@ -3,7 +3,7 @@
 // corners included.
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "screen/image/picture.h"
 
 // The colours of the two pens: searched areas and outlines green, matches

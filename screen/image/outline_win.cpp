@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "screen/image/gdi_handles.h"
+#include "base/gdi_holders.h"
 #include "screen/image/outline.h"
 
 HPEN GreenPen = CreatePen(PS_SOLID, 1, kGreenPenColor);

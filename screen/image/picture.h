@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 
 struct BitmapSize {
   int width;

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "screen/image/gdi_handles.h"
+#include "base/gdi_holders.h"
 #include "screen/image/gdi_picture.h"
 #include "screen/image/resource_bitmap.h"
 

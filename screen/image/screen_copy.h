@@ -2,7 +2,7 @@
 // screen: there no window is the desktop and a screen copy fails.
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "screen/image/picture.h"
 
 bool IsDesktopWindow(HWND window);

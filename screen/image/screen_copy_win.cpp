@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "screen/image/capture.h"
-#include "screen/image/gdi_handles.h"
+#include "base/gdi_holders.h"
 #include "screen/image/gdi_picture.h"
 #include "screen/image/outline.h"
 #include "screen/image/screen_copy.h"

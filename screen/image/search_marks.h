@@ -4,7 +4,7 @@
 // build has no screen and draws nothing.
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 
 void MarkSearchArea(HWND window, int left, int top, int right, int bottom);
 void MarkSearchHit(HWND window, int left, int top, int right, int bottom);

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "screen/image/gdi_handles.h"
+#include "base/gdi_holders.h"
 #include "screen/image/outline.h"
 #include "screen/image/search_marks.h"
 

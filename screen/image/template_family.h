@@ -5,7 +5,7 @@
 // number that the program does not hold finds nothing.
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "screen/image/picture.h"
 
 bool FindResourceInResource(int source_id, int template_id, POINT& out);

@@ -4,7 +4,7 @@
 // pixel below them. Both pictures 24-bit.
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "screen/image/picture.h"
 
 // The source is the rectangle `area` (inclusive) of `picture`, read in place;

@@ -13,7 +13,7 @@
 // found leaves the out point as it was.
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "screen/image/picture.h"
 
 // percent / 100 * area in single precision, truncated toward zero.

@@ -9,11 +9,11 @@
 
 #include <utility>
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "screen/image/picture.h"
 
 #ifdef _WIN32
-#include "screen/image/gdi_handles.h"
+#include "base/gdi_holders.h"
 #endif
 
 constexpr COLORREF kTransparentColor = RGB(255, 255, 255);

@@ -2,7 +2,7 @@
 // bitmaps and releases them before it returns; nothing is cached.
 #include <windows.h>
 
-#include "screen/image/gdi_handles.h"
+#include "base/gdi_holders.h"
 #include "screen/image/gdi_picture.h"
 #include "screen/image/trans_bmp.h"
 

@@ -1,7 +1,7 @@
 // Reducing a picture to two colours, as the glyph reader reads it.
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "screen/image/picture.h"
 
 // out := the picture with every pixel that matches colour a within the

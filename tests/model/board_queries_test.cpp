@@ -4,7 +4,7 @@
 
 #include "model/engine.h"
 #include "model/shared_values.h"
-#include "screen/shared_points.h"
+#include "model/shared_values.h"
 #include "tests/model/board_text.h"
 #include "tests/model/model_values.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/shared_values.h"
-#include "screen/shared_points.h"
+#include "model/shared_values.h"
 
 namespace {
 

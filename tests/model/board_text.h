@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "model/main_type.h"
 
 struct TestBoard {

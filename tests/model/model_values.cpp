@@ -1,7 +1,7 @@
 #include "tests/model/model_values.h"
 
 #include "model/shared_values.h"
-#include "screen/shared_points.h"
+#include "model/shared_values.h"
 
 void ResetModelValues() {
   ScreenBoard.Clear();

@@ -2,7 +2,7 @@
 // the template search as the screen reader runs it on a frame.
 #pragma once
 
-#include "framework/wintypes.h"
+#include "base/wintypes.h"
 #include "practice/layout.h"
 #include "screen/image/picture.h"
 

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/geometry.h"
-#include "screen/window_helpers.h"
+#include "base/gdi_holders.h"
+#include "base/geometry.h"
+#include "base/window_helpers.h"
 
 namespace {
 
@@ -21,14 +22,11 @@ Received g_received;
 LRESULT CALLBACK TestWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(w, &ps);
+      PaintDC dc(w);
       RECT rc;
       GetClientRect(w, &rc);
-      HBRUSH brush = CreateSolidBrush(kPaint);
+      GdiBrush brush(CreateSolidBrush(kPaint));
       FillRect(dc, &rc, brush);
-      DeleteObject(brush);
-      EndPaint(w, &ps);
       return 0;
     }
     case WM_LBUTTONDOWN:
@@ -88,17 +86,13 @@ class RealWindow : public ::testing::Test {
 TEST_F(RealWindow, ScreenCaptureReadsThePaintedColour) {
   RECT r;
   GetWindowRect(window_, &r);
-  HDC screen = GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, 20, 20);
-  HGDIOBJ old = SelectObject(mem, bmp);
+  ClientDC screen(nullptr);
+  MemoryDC mem(screen);
+  GdiBitmap bmp(CreateCompatibleBitmap(screen, 20, 20));
+  Selection selected(mem, bmp);
   ASSERT_TRUE(BitBlt(mem, 0, 0, 20, 20, screen, r.left + 50, r.top + 40, SRCCOPY));
   EXPECT_EQ(GetPixel(mem, 5, 5), kPaint);
   EXPECT_EQ(GetPixel(mem, 19, 19), kPaint);
-  SelectObject(mem, old);
-  DeleteObject(bmp);
-  DeleteDC(mem);
-  ReleaseDC(nullptr, screen);
 }
 
 TEST_F(RealWindow, SynthesisedClickArrivesAtTheClientPoint) {

@@ -6,7 +6,6 @@
 #include "model/card_helpers.h"
 #include "model/engine.h"
 #include "model/shared_values.h"
-#include "model/shared_values.h"
 
 namespace {
 

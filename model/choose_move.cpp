@@ -5,9 +5,9 @@
 // wins.
 #include "model/card_helpers.h"
 #include "model/engine.h"
+#include "model/screen_elements.h"
 #include "model/shared_values.h"
 #include "base/geometry.h"
-#include "model/shared_values.h"
 
 namespace {
 
@@ -15,10 +15,7 @@ constexpr POINT kNoPoint{-1, -1};
 
 bool IsEmpty(POINT r) { return PointsEqual(r, kNoPoint); }
 
-// Position i of SolveFlags shows its screen element; a shorter text shows none.
-bool FlagSet(int i) {
-  return static_cast<size_t>(i) < SolveFlags.size() && SolveFlags[i] == 'X';
-}
+bool Shows(ScreenElement e) { return FlagSet(SolveFlags, e); }
 
 void Choose(POINT& r, const card& from, POINT to) {
   r = PointOf(from);
@@ -61,7 +58,7 @@ POINT Engine::ChooseMove() {
 }
 
 void Engine::StockByFlags(POINT& r) const {
-  if (FlagSet(12) || FlagSet(16)) r = DeckPoint.load();
+  if (Shows(kElementDealDeck) || Shows(kElementTurnOver)) r = DeckPoint.load();
 }
 
 void Engine::StockWhenNothingBuried(POINT& r) const {
@@ -69,7 +66,7 @@ void Engine::StockWhenNothingBuried(POINT& r) const {
     const card base = GetBaseCard(c);
     if (IsRead(base.rank) && LiesOnFaceDownCards(base)) return;
   }
-  if (!IsRead(GetWasteTop(0).rank) && FlagSet(15)) r = DeckPoint.load();
+  if (!IsRead(GetWasteTop(0).rank) && Shows(kElementDrawTab)) r = DeckPoint.load();
 }
 
 void Engine::AceFromColumn(POINT& r) const {
@@ -183,9 +180,9 @@ void Engine::ExposedCardOntoFoundation(POINT& r) const {
 }
 
 void Engine::LastResort(POINT& r) const {
-  if (FlagSet(15)) {
+  if (Shows(kElementDrawTab)) {
     r = DeckPoint.load();
-  } else if (FlagSet(13)) {
+  } else if (Shows(kElementStockBack)) {
     r = Element13Point.load();
   }
 }

@@ -7,17 +7,11 @@
 #include <thread>
 
 #include "model/engine.h"
+#include "model/screen_elements.h"
 #include "model/shared_values.h"
 #include "base/geometry.h"
-#include "model/shared_values.h"
 
 namespace {
-
-// Position i of a flags text shows its screen element; a shorter text shows
-// none.
-bool FlagSet(const std::string& flags, int i) {
-  return static_cast<size_t>(i) < flags.size() && flags[i] == 'X';
-}
 
 // Two piles differ in the sense of progress: another number of cards, or
 // another rank at some position; suits are not compared.
@@ -92,7 +86,7 @@ ActionList Engine::NextActions(std::string flags) {
 
   // Progress resets the give-up counters. After a shuffle move only a change
   // in the columns shows whether it helped; element 13 then counts once more.
-  const bool deal_moved_on = FlagSet(SolveFlags, 16);
+  const bool deal_moved_on = FlagSet(SolveFlags, kElementTurnOver);
   if (FoundationsProgressed() || deal_moved_on) {
     MoveStuck.store(false);
     if (!ShuffleMove.load()) Element13Count.store(0);
@@ -102,7 +96,7 @@ ActionList Engine::NextActions(std::string flags) {
     Element13Count.store(ShuffleMove.exchange(false) ? 1 : 0);
   }
 
-  for (int j = 0; j <= 9; ++j) {
+  for (int j = kElementPaleBars; j <= kElementPlayAgain; ++j) {
     if (FlagSet(flags, j)) {
       Element13Count.store(0);
       MoveStuck.store(false);
@@ -112,7 +106,7 @@ ActionList Engine::NextActions(std::string flags) {
     }
   }
 
-  if (FlagSet(flags, 10) && (Element13Count.load() >= 2 || MoveStuck.load())) {
+  if (FlagSet(flags, kElementGiveUp) && (Element13Count.load() >= 2 || MoveStuck.load())) {
     return ActionList{kActionGiveUp};
   }
 

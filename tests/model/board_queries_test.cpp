@@ -4,7 +4,6 @@
 
 #include "model/engine.h"
 #include "model/shared_values.h"
-#include "model/shared_values.h"
 #include "tests/model/board_text.h"
 #include "tests/model/model_values.h"
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "model/shared_values.h"
-#include "model/shared_values.h"
 
 namespace {
 

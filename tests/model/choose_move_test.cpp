@@ -8,7 +8,6 @@
 #include "model/engine.h"
 #include "model/shared_values.h"
 #include "base/geometry.h"
-#include "model/shared_values.h"
 #include "tests/model/board_text.h"
 #include "tests/model/model_values.h"
 

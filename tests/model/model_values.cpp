@@ -1,7 +1,6 @@
 #include "tests/model/model_values.h"
 
 #include "model/shared_values.h"
-#include "model/shared_values.h"
 
 void ResetModelValues() {
   ScreenBoard.Clear();

@@ -6,8 +6,7 @@
 //   skin_art <res folder> [font folder]
 //
 // Everything is drawn from one palette below, so the skin and the faces
-// agree: a dark slate frame, a green card-table display, a light stats
-// strip, recessed wells behind the buttons, a dark status strip.
+// agree: a dark slate frame, a pale display screen, a light stats strip, recessed wells behind the buttons, a dark status strip.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -48,11 +47,13 @@ const Rgb kFrameTop = Hex(0x26374A);
 const Rgb kFrameBottom = Hex(0x1A2736);
 const Rgb kBevelLight = Hex(0x3E5670);
 const Rgb kBevelDark = Hex(0x0A1017);
-const Rgb kFeltCentre = Hex(0x2A7550);
-const Rgb kFeltEdge = Hex(0x1A5136);
-const Rgb kFeltLabel = Hex(0x4E9A72);
-const Rgb kStatsFill = Hex(0xDCE3EA);
-const Rgb kStatsLabel = Hex(0x8796A6);
+// The display is a pale screen: the thumbnail's white (transparent) card
+// faces show it, so they still read as cards.
+const Rgb kScreenCentre = Hex(0xF3F6F8);
+const Rgb kScreenEdge = Hex(0xD5DEE6);
+const Rgb kScreenLabel = Hex(0x9AA9B8);
+const Rgb kStatsFill = Hex(0xC4D0DC);
+const Rgb kStatsLabel = Hex(0x7C8C9D);
 const Rgb kWell = Hex(0x0F1720);
 const Rgb kWellLight = Hex(0x33475C);
 const Rgb kStatusFill = Hex(0x0C131B);
@@ -225,7 +226,8 @@ Canvas DrawSkin(Lettering& bold) {
   c.GradientRect(0, 0, L::kWidth, L::kHeight, kFrameTop, kFrameBottom);
   c.Bevel(0, 0, L::kWidth, L::kHeight, kBevelLight, kBevelDark);
 
-  // The display: green felt, lighter towards the middle, sunk into the frame.
+  // The display: a pale screen, lighter towards the middle, sunk into the
+  // frame.
   const double cx = (L::kDisplayLeft + L::kDisplayRight) / 2.0;
   const double cy = (L::kDisplayTop + L::kDisplayBottom) / 2.0;
   for (int y = L::kDisplayTop; y < L::kDisplayBottom; ++y) {
@@ -233,14 +235,14 @@ Canvas DrawSkin(Lettering& bold) {
       double dx = (x - cx) / (L::kDisplayRight - L::kDisplayLeft);
       double dy = (y - cy) / (L::kDisplayBottom - L::kDisplayTop);
       double t = std::min(1.0, std::sqrt(dx * dx + dy * dy) * 1.6);
-      c.at(x, y) = Mix(kFeltCentre, kFeltEdge, t * t);
+      c.at(x, y) = Mix(kScreenCentre, kScreenEdge, t * t);
     }
   }
   c.Bevel(L::kDisplayLeft - 1, L::kDisplayTop - 1, L::kDisplayRight + 1, L::kDisplayBottom + 1,
           kBevelDark, kBevelLight);
   c.Bevel(L::kDisplayLeft, L::kDisplayTop, L::kDisplayRight, L::kDisplayBottom,
-          Darker(kFeltEdge, 0.35), Lighter(kFeltEdge, 0.12));
-  bold.Draw(c, "DISPLAY", L::kDisplayLeft + 5, L::kDisplayBottom - 4, 8, 1, kFeltLabel);
+          Darker(kScreenEdge, 0.25), kScreenCentre);
+  bold.Draw(c, "DISPLAY", L::kDisplayLeft + 5, L::kDisplayBottom - 4, 8, 1, kScreenLabel);
 
   // The stats strip: black text slots on a light strip.
   c.FillRect(L::kDisplayLeft, L::kStatsTop, L::kDisplayRight, L::kStatsBottom, kStatsFill);

@@ -4,6 +4,7 @@
 // arithmetic of the Chrome resize.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "model/shared_values.h"
@@ -267,31 +268,30 @@ TEST_F(LocationTest, SizeChangeOfOnePixelLosesTheLocation) {
   }
 }
 
-// Every screen in every look at the default origin; at the edges of the
-// range the game may lie in, the first scenario of each kind of screen.
+// One scenario of each marker, at the default origin and at
+// the edges of the range the game may lie in. (The screen read's tests
+// locate every screen in every look at the default origin.)
 TEST_F(LocationTest, EveryPracticeScreenLocatedWithinSixCallsWhereverTheGameLies) {
   struct Placement {
     int ox, oy;
-    bool every_scenario;
   } placements[] = {
-      {practice::kDefaultOriginX, practice::kDefaultOriginY, true},
-      {practice::kMinOriginX, practice::kMinOriginY, false},
-      {practice::kMaxOriginX, practice::kMaxOriginY, false},
+      {practice::kDefaultOriginX, practice::kDefaultOriginY},
+      {practice::kMinOriginX, practice::kMinOriginY},
+      {practice::kMaxOriginX, practice::kMaxOriginY},
+      {practice::kMinOriginX, practice::kMaxOriginY},
   };
   for (const Placement& at : placements) {
     practice::PracticeOptions options;
     options.origin_x = at.ox;
     options.origin_y = at.oy;
-    bool seen[10] = {};
+    std::set<int> markers;
     for (const practice::Scenario& s : practice::ScreenScenarios(options)) {
-      const int kind = static_cast<int>(s.board.screen());
       if (s.board.screen() == practice::Screen::kSitePage) continue;
-      if (!at.every_scenario && seen[kind]) continue;
-      seen[kind] = true;
+      practice::BoardTruth truth = practice::TruthOf(s.board);
+      if (!markers.insert(truth.marker_id).second) continue;
       screen_testing::ResetScreenState();
       RememberedGameWindow = FakeWindow();
       WindowCapture = screen_testing::RenderInWindow(s.board);
-      practice::BoardTruth truth = practice::TruthOf(s.board);
       const std::string what = s.name + " origin " + Str(POINT{at.ox, at.oy});
       EXPECT_NE(CallsToLocate(), 0) << what;
       EXPECT_EQ(ScreenState, truth.screen_state) << what;
@@ -300,6 +300,7 @@ TEST_F(LocationTest, EveryPracticeScreenLocatedWithinSixCallsWhereverTheGameLies
       EXPECT_TRUE(HomeMarkerSeen) << what;
       EXPECT_TRUE(Same(HomeMarkerPoint, ToWindow(s.board.home_marker()))) << what;
     }
+    EXPECT_EQ(markers.size(), 7u) << "every marker of the table";
   }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/screen/screen_testing.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "model/shared_values.h"
 #include "screen/game_location.h"
@@ -10,7 +11,6 @@
 #include "screen/image/trans_bmp.h"
 #include "screen/play_settings.h"
 #include "screen/screen_reading.h"
-#include "tests/practice/practice_testing.h"
 
 namespace screen_testing {
 
@@ -63,7 +63,12 @@ POINT ToWindow(POINT page) { return POINT{page.x + kFrameLeft, page.y + kFrameTo
 
 Picture InChromeWindow(const Picture& page) {
   // One more column and row than the window: what a capture holds.
-  return practice_testing::InBrowserWindow(page, kFrameLeft, kFrameTop, kFrameEdge + 1);
+  Picture w(page.width() + kFrameLeft + kFrameEdge + 1, page.height() + kFrameTop + kFrameEdge + 1);
+  w.Fill(RGB(222, 225, 230));
+  for (int y = 0; y < page.height(); ++y) {
+    std::memcpy(w.row(y + kFrameTop) + 3 * kFrameLeft, page.row(y), 3 * page.width());
+  }
+  return w;
 }
 
 Picture RenderInWindow(const practice::PracticeBoard& b) { return InChromeWindow(b.Render()); }

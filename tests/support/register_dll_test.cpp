@@ -46,16 +46,15 @@ HWND WaitForReportWindow(DWORD limit_ms = 10000) {
   }
 }
 
+BOOL CALLBACK CollectText(HWND child, LPARAM p) {
+  reinterpret_cast<std::vector<std::string>*>(p)->push_back(Text(child));
+  return TRUE;
+}
+
 // Every text the window and its controls show.
 std::vector<std::string> WindowTexts(HWND w) {
   std::vector<std::string> texts{Text(w)};
-  EnumChildWindows(
-      w,
-      [](HWND child, LPARAM p) -> BOOL {
-        reinterpret_cast<std::vector<std::string>*>(p)->push_back(Text(child));
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&texts));
+  EnumChildWindows(w, CollectText, reinterpret_cast<LPARAM>(&texts));
   return texts;
 }
 
@@ -174,17 +173,7 @@ class GameWindow {
   static constexpr COLORREF kColour = RGB(0x20, 0x80, 0x40);
   GameWindow() {
     WNDCLASSA wc = {};
-    wc.lpfnWndProc = [](HWND w, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
-      if (msg == WM_PAINT) {
-        PaintDC dc(w);
-        RECT r;
-        GetClientRect(w, &r);
-        GdiBrush brush(CreateSolidBrush(kColour));
-        FillRect(dc, &r, brush);
-        return 0;
-      }
-      return DefWindowProcA(w, msg, wp, lp);
-    };
+    wc.lpfnWndProc = Paint;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "TestGameBrowser";
     RegisterClassA(&wc);
@@ -197,6 +186,18 @@ class GameWindow {
   HWND get() const { return window_; }
 
  private:
+  static LRESULT CALLBACK Paint(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_PAINT) {
+      PaintDC dc(w);
+      RECT r;
+      GetClientRect(w, &r);
+      GdiBrush brush(CreateSolidBrush(kColour));
+      FillRect(dc, &r, brush);
+      return 0;
+    }
+    return DefWindowProcA(w, msg, wp, lp);
+  }
+
   HWND window_;
 };
 
@@ -335,6 +336,25 @@ TEST_F(BugReportWindow, ThePasswordShowsNowhere) {
   EXPECT_EQ(log.find(kPassword), std::string::npos);
 }
 
+// What a timer of the caller saw while the report was open.
+struct CallerTimer {
+  static std::atomic<int> ticks;
+  static std::atomic<bool> nested_returned;
+  static std::atomic<bool> owner_disabled;
+  static const SupportLibrary* library;
+  static void CALLBACK Tick(HWND w, UINT, UINT_PTR, DWORD) {
+    if (++ticks == 3) {
+      owner_disabled = IsWindowEnabled(w) == FALSE;
+      library->BugReport("nested", nullptr);  // returns at once
+      nested_returned = true;
+    }
+  }
+};
+std::atomic<int> CallerTimer::ticks;
+std::atomic<bool> CallerTimer::nested_returned;
+std::atomic<bool> CallerTimer::owner_disabled;
+const SupportLibrary* CallerTimer::library;
+
 // The caller's timers and windows go on while the report is open; its
 // owner cannot be used meanwhile and is back afterwards; a second request
 // only shows the open window; a quit asked for meanwhile is passed on.
@@ -342,21 +362,15 @@ TEST_F(BugReportWindow, TheCallersLoopGoesOnMeanwhile) {
   HWND owner = CreateWindowExA(0, "STATIC", "Owner", WS_POPUP | WS_VISIBLE, 50, 50, 100, 60, nullptr, nullptr,
                                GetModuleHandleA(nullptr), nullptr);
   SetActiveWindow(owner);
-  static std::atomic<int> ticks;
-  static std::atomic<bool> nested_returned;
-  static std::atomic<bool> owner_disabled;
-  static const SupportLibrary* library;
-  ticks = 0;
-  nested_returned = false;
-  owner_disabled = false;
-  library = &library_;
-  SetTimer(owner, 7, 20, [](HWND w, UINT, UINT_PTR, DWORD) {
-    if (++ticks == 3) {
-      owner_disabled = IsWindowEnabled(w) == FALSE;
-      library->BugReport("nested", nullptr);  // returns at once
-      nested_returned = true;
-    }
-  });
+  using T = CallerTimer;
+  T::ticks = 0;
+  T::nested_returned = false;
+  T::owner_disabled = false;
+  T::library = &library_;
+  SetTimer(owner, 7, 20, T::Tick);
+  std::atomic<int>& ticks = T::ticks;
+  std::atomic<bool>& nested_returned = T::nested_returned;
+  std::atomic<bool>& owner_disabled = T::owner_disabled;
   std::atomic<bool> saw_window{false};
   std::thread user([&] {
     HWND w = WaitForReportWindow();

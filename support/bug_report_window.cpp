@@ -8,6 +8,7 @@
 #include <shlobj.h>
 
 #include <string>
+#include <vector>
 
 #include "support/bug_report_controls.h"
 #include "support/bug_report_text.h"
@@ -91,8 +92,12 @@ std::string ReportFolder() {
 
 class BugReportWindow {
  public:
+  // The game window's picture is taken now, before this window can cover
+  // it: it shows what the user is reporting.
   BugReportWindow(const char* source, HWND game_window)
-      : source_(source == nullptr ? "" : source), game_window_(game_window) {}
+      : source_(source == nullptr ? "" : source),
+        game_window_(game_window),
+        picture_(CaptureWindowPicture(game_window)) {}
 
   bool open() const { return open_; }
 
@@ -153,7 +158,7 @@ class BugReportWindow {
     Add("EDIT", "", WS_TABSTOP | ES_AUTOHSCROLL, m, 188, full, 22, kBugReportContact, WS_EX_CLIENTEDGE);
     HWND picture = Add("BUTTON", "Include a picture of the game window", WS_TABSTOP | BS_AUTOCHECKBOX, m, 218,
                        full, 20, kBugReportPicture);
-    bool has_game = game_window_ != nullptr && IsWindow(game_window_);
+    bool has_game = game_window_ != nullptr && IsWindow(game_window_) && !picture_.empty();
     SendMessageA(picture, BM_SETCHECK, has_game ? BST_CHECKED : BST_UNCHECKED, 0);
     EnableWindow(picture, has_game ? TRUE : FALSE);
     Add("STATIC", kNoteBeforeSaving, SS_LEFT, m, 244, full, 30, kBugReportNote);
@@ -211,7 +216,9 @@ class BugReportWindow {
       std::string report_path = base + ".txt";
       if (GetFileAttributesA(report_path.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
       facts.picture_file.clear();
-      if (with_picture && SaveWindowPicture(game_window_, base + ".bmp")) facts.picture_file = FileNameOf(base + ".bmp");
+      if (with_picture && !picture_.empty() && WriteNewFile(base + ".bmp", picture_.data(), picture_.size())) {
+        facts.picture_file = FileNameOf(base + ".bmp");
+      }
       std::string text = BuildBugReport(facts);
       if (WriteNewFile(report_path, text.data(), text.size())) saved = report_path;
     }
@@ -234,6 +241,7 @@ class BugReportWindow {
 
   std::string source_;
   HWND game_window_;
+  std::vector<unsigned char> picture_;
   HWND window_ = nullptr;
   bool open_ = false;
 };

@@ -9,7 +9,7 @@
 const char* const CAboutDlg::kCopyrightWarning =
     "Warning: this program is protected by copyright law and international treaties. Unauthorized "
     "reproduction or distribution of this program, or of any part of it, may result in severe civil and "
-    "criminal penalties, and will be prosecuted under the law.";
+    "criminal penalties, and will be prosecuted.";
 
 const char* const CAboutDlg::kTrademarkNotice =
     "Pogo and the names of the other game sites, games and services this program mentions, its own game "

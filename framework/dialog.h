@@ -6,6 +6,8 @@
 // subclasses it there (see window.h), so even the WM_SIZE that comes with
 // creation, long before WM_INITDIALOG, reaches OnSize. The template's
 // controls are bound later, by the data exchange that OnInitDialog runs.
+// Templates are of top-level dialogs of the system's dialog class (no
+// CLASS statement, not WS_CHILD); Create fails for any other.
 //
 // Commands: OnCommand of a derived dialog takes its own ids and passes the
 // rest to CDialog::OnCommand, which ends the dialog on IDOK (OnOK) and

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <mmsystem.h>
+
 #include "base/window_helpers.h"
 #include "framework/app.h"
 #include "framework/data_exchange.h"
@@ -11,10 +13,13 @@
 #include "screen/game_location.h"
 #include "screen/game_window_finder.h"
 #include "screen/screen_reading.h"
+#include "shell/about_dlg.h"
 #include "shell/config.h"
 #include "shell/game_site.h"
-#include "shell/main_dialog_options.h"
+#include "shell/option_icons.h"
+#include "shell/program_options.h"
 #include "shell/settings.h"
+#include "shell/sound_player.h"
 #include "shell/support_library.h"
 
 NOTIFYICONDATAA TrayIconData = {};
@@ -74,7 +79,7 @@ BOOL CPellomarDlg::OnInitDialog() {
   SendMessageA(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(MainIcon));
   SendMessageA(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(MainIcon));
   Display.SubclassDlgItem(IDC_STATUS_DISPLAY, *this);
-  LoadOptionDialogIcons();
+  LoadOptionIcons();
   ScreenStateTemplate.clear();
   for (int i = 0; i < 19; ++i) ScreenStateTemplate += ".";
   std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -103,7 +108,9 @@ void CPellomarDlg::ApplyTopmost(bool bring_to_front) {
 
 void CPellomarDlg::PlayStartupSound() {
   if (!PlaySoundOnStart2 || SoundFile.empty()) return;
-  PlayOptionSound(JoinPath(GetProgramFolder(), SoundFile));
+  // A file that is not there plays nothing: not even the system's default
+  // sound stands in for it.
+  PlaySoundFile(JoinPath(GetProgramFolder(), SoundFile), SND_ASYNC | SND_NODEFAULT);
 }
 
 void CPellomarDlg::FillTrayIconData() {
@@ -206,12 +213,16 @@ bool CPellomarDlg::OnCommand(UINT id, UINT code, HWND control) {
 }
 
 void CPellomarDlg::OnProgramOptions() {
-  if (!RunProgramOptions()) return;
+  CProgramOptions options;
+  if (options.DoModal() != IDOK) return;
   LoadSettings();
   ApplyTopmost(false);
 }
 
-void CPellomarDlg::OnAbout() { RunAboutBox(); }
+void CPellomarDlg::OnAbout() {
+  CAboutDlg about;
+  about.DoModal();
+}
 
 void CPellomarDlg::OnSubmitBugReport() {
   if (ScreenState != 0) {

@@ -8,6 +8,7 @@
 #include <shlobj.h>
 
 #include <string>
+#include <vector>
 
 #include "support/bug_report_controls.h"
 #include "support/bug_report_text.h"
@@ -91,8 +92,12 @@ std::string ReportFolder() {
 
 class BugReportWindow {
  public:
+  // The game window's picture is taken now, before this window can cover
+  // it: it shows what the user is reporting.
   BugReportWindow(const char* source, HWND game_window)
-      : source_(source == nullptr ? "" : source), game_window_(game_window) {}
+      : source_(source == nullptr ? "" : source),
+        game_window_(game_window),
+        picture_(CaptureWindowPicture(game_window)) {}
 
   bool open() const { return open_; }
 
@@ -135,8 +140,9 @@ class BugReportWindow {
   }
 
   HWND Add(const char* cls, const char* text, DWORD style, int x, int y, int width, int height, int id,
-           DWORD ex_style = 0) {
-    HWND c = CreateWindowExA(ex_style, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, window_,
+           DWORD ex_style = 0, bool visible = true) {
+    HWND c = CreateWindowExA(ex_style, cls, text, WS_CHILD | (visible ? WS_VISIBLE : 0) | style, x, y, width,
+                             height, window_,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), LibraryInstance(), nullptr);
     SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     return c;
@@ -144,8 +150,7 @@ class BugReportWindow {
 
   void CreateControls() {
     const int m = 12, full = kClientWidth - 2 * m;
-    Add("STATIC", "What went wrong? What did you do, what did you expect, and what happened?", SS_LEFT, m, 12,
-        full, 16, -1);
+    Add("STATIC", "What went wrong? What did you do, and what happened instead?", SS_LEFT, m, 12, full, 16, -1);
     HWND description = Add("EDIT", "",
                            WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, m, 30,
                            full, 130, kBugReportDescription, WS_EX_CLIENTEDGE);
@@ -153,12 +158,13 @@ class BugReportWindow {
     Add("EDIT", "", WS_TABSTOP | ES_AUTOHSCROLL, m, 188, full, 22, kBugReportContact, WS_EX_CLIENTEDGE);
     HWND picture = Add("BUTTON", "Include a picture of the game window", WS_TABSTOP | BS_AUTOCHECKBOX, m, 218,
                        full, 20, kBugReportPicture);
-    bool has_game = game_window_ != nullptr && IsWindow(game_window_);
+    bool has_game = game_window_ != nullptr && IsWindow(game_window_) && !picture_.empty();
     SendMessageA(picture, BM_SETCHECK, has_game ? BST_CHECKED : BST_UNCHECKED, 0);
     EnableWindow(picture, has_game ? TRUE : FALSE);
     Add("STATIC", kNoteBeforeSaving, SS_LEFT, m, 244, full, 30, kBugReportNote);
+    // Where the report went, shown once it is saved, selectable for copying.
     Add("EDIT", "", ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP, m, 278, full, 22, kBugReportSavedPath,
-        WS_EX_CLIENTEDGE);
+        WS_EX_CLIENTEDGE, false);
     Add("BUTTON", "Save report", WS_TABSTOP | BS_DEFPUSHBUTTON, kClientWidth - m - 196, kClientHeight - 38, 96,
         26, kBugReportSave);
     Add("BUTTON", "Close", WS_TABSTOP | BS_PUSHBUTTON, kClientWidth - m - 96, kClientHeight - 38, 96, 26,
@@ -211,17 +217,21 @@ class BugReportWindow {
       std::string report_path = base + ".txt";
       if (GetFileAttributesA(report_path.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
       facts.picture_file.clear();
-      if (with_picture && SaveWindowPicture(game_window_, base + ".bmp")) facts.picture_file = FileNameOf(base + ".bmp");
+      if (with_picture && !picture_.empty() && WriteNewFile(base + ".bmp", picture_.data(), picture_.size())) {
+        facts.picture_file = FileNameOf(base + ".bmp");
+      }
       std::string text = BuildBugReport(facts);
       if (WriteNewFile(report_path, text.data(), text.size())) saved = report_path;
     }
     if (saved.empty()) {
       SetDlgItemTextA(window_, kBugReportNote, "The report could not be saved. Is the documents folder writable?");
       SetDlgItemTextA(window_, kBugReportSavedPath, folder.c_str());
+      ShowWindow(GetDlgItem(window_, kBugReportSavedPath), SW_SHOW);
       return;
     }
     SetDlgItemTextA(window_, kBugReportNote, kNoteAfterSaving);
     SetDlgItemTextA(window_, kBugReportSavedPath, saved.c_str());
+    ShowWindow(GetDlgItem(window_, kBugReportSavedPath), SW_SHOW);
   }
 
   void Close() {
@@ -234,6 +244,7 @@ class BugReportWindow {
 
   std::string source_;
   HWND game_window_;
+  std::vector<unsigned char> picture_;
   HWND window_ = nullptr;
   bool open_ = false;
 };

@@ -5,19 +5,18 @@
 #include <vector>
 
 #include "base/gdi_holders.h"
-#include "support/new_file.h"
 
-bool SaveWindowPicture(HWND window, const std::string& path) {
-  if (window == nullptr || !IsWindow(window)) return false;
+std::vector<unsigned char> CaptureWindowPicture(HWND window) {
+  if (window == nullptr || !IsWindow(window)) return {};
   RECT r;
-  if (!GetWindowRect(window, &r)) return false;
+  if (!GetWindowRect(window, &r)) return {};
   RECT screen;
   screen.left = GetSystemMetrics(SM_XVIRTUALSCREEN);
   screen.top = GetSystemMetrics(SM_YVIRTUALSCREEN);
   screen.right = screen.left + GetSystemMetrics(SM_CXVIRTUALSCREEN);
   screen.bottom = screen.top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
   RECT shown;
-  if (!IntersectRect(&shown, &r, &screen)) return false;
+  if (!IntersectRect(&shown, &r, &screen)) return {};
   const int width = shown.right - shown.left;
   const int height = shown.bottom - shown.top;
 
@@ -30,12 +29,12 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   GdiBitmap picture(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!picture || bits == nullptr) return false;
+  if (!picture || bits == nullptr) return {};
   {
     ClientDC screen_dc(nullptr);
     MemoryDC memory(screen_dc);
     Selection selected(memory, picture);
-    if (!BitBlt(memory, 0, 0, width, height, screen_dc, shown.left, shown.top, SRCCOPY)) return false;
+    if (!BitBlt(memory, 0, 0, width, height, screen_dc, shown.left, shown.top, SRCCOPY)) return {};
   }
   GdiFlush();
 
@@ -51,5 +50,5 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
   std::memcpy(bytes.data(), &file_header, sizeof file_header);
   std::memcpy(bytes.data() + sizeof file_header, &info.bmiHeader, sizeof info.bmiHeader);
   std::memcpy(bytes.data() + file_header.bfOffBits, bits, pixel_bytes);
-  return WriteNewFile(path, bytes.data(), bytes.size());
+  return bytes;
 }

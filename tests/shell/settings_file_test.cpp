@@ -6,102 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "shell/config.h"
 #include "shell/settings.h"
+#include "tests/shell/settings_testing.h"
 
 namespace {
 
-// Every setting as LoadSettings leaves it.
-struct Settings {
-  int play_speed;
-  bool always_hint;
-  bool minimize_to_tray;
-  bool always_on_top;
-  bool always_play_again;
-  int play_time;
-  bool play_sound;
-  std::string sound_file;
-  bool win3inarow;
-};
-
-const Settings kDefaults{4, true, false, true, true, 6, false, "Quennet.wav", false};
-
-Settings Current() {
-  return {PlaySpeed,  AlwaysHint,        MinimizeToTray, AlwaysOnTop, AlwaysPlayAgain,
-          PlayTime,   PlaySoundOnStart2, SoundFile,      win3inarow};
-}
-
-void Set(const Settings& s) {
-  PlaySpeed = s.play_speed;
-  AlwaysHint = s.always_hint;
-  MinimizeToTray = s.minimize_to_tray;
-  AlwaysOnTop = s.always_on_top;
-  AlwaysPlayAgain = s.always_play_again;
-  PlayTime = s.play_time;
-  PlaySoundOnStart2 = s.play_sound;
-  SoundFile = s.sound_file;
-  win3inarow = s.win3inarow;
-}
-
-void ExpectSettings(const Settings& want, const std::string& what) {
-  Settings got = Current();
-  EXPECT_EQ(got.play_speed, want.play_speed) << what;
-  EXPECT_EQ(got.always_hint, want.always_hint) << what;
-  EXPECT_EQ(got.minimize_to_tray, want.minimize_to_tray) << what;
-  EXPECT_EQ(got.always_on_top, want.always_on_top) << what;
-  EXPECT_EQ(got.always_play_again, want.always_play_again) << what;
-  EXPECT_EQ(got.play_time, want.play_time) << what;
-  EXPECT_EQ(got.play_sound, want.play_sound) << what;
-  EXPECT_EQ(got.sound_file, want.sound_file) << what;
-  EXPECT_EQ(got.win3inarow, want.win3inarow) << what;
-}
-
-// No setting at its default, so a read that does nothing shows.
-const Settings kOthers{9, false, true, false, false, 2, true, "other.wav", true};
-
-std::string IniBesideProgram() { return GetProgramFolder() + "\\Quennet.ini"; }
-
-class SettingsFile : public testing::Test {
- protected:
-  void SetUp() override {
-    path_ = IniBesideProgram();
-    Remove();
-    OptionsChanged = false;
-    Set(kDefaults);
-  }
-  void TearDown() override {
-    Remove();
-    OptionsChanged = false;
-    Set(kDefaults);
-  }
-
-  // Drops the kernel's cached copy, so that the next read sees the disk.
-  void Flush() const { WritePrivateProfileStringA(nullptr, nullptr, nullptr, path_.c_str()); }
-  void Remove() const {
-    Flush();
-    DeleteFileA(path_.c_str());
-  }
-  // Writes the file's bytes as a user's editor would.
-  void WriteRaw(const std::string& bytes) const {
-    Flush();
-    std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes;
-    Flush();
-  }
-  std::string ReadRaw() const {
-    Flush();
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  bool Exists() const { return GetFileAttributesA(path_.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-  std::string path_;
-};
-
+using SettingsFile = SettingsFileTest;
 TEST_F(SettingsFile, ConfigNamesTheFileBesideTheProgram) {
   CConfig config;
   EXPECT_TRUE(config.HasPath());
@@ -111,7 +25,7 @@ TEST_F(SettingsFile, ConfigNamesTheFileBesideTheProgram) {
 }
 
 TEST_F(SettingsFile, AMissingFileGivesEveryDefault) {
-  Set(kOthers);
+  SetSettings(kOthers);
   OptionsChanged = true;  // win3inarow read too
   LoadSettings();
   ExpectSettings(kDefaults, "no file");
@@ -216,7 +130,7 @@ const std::vector<FileCase>& FileCases() {
 TEST_F(SettingsFile, UsersFilesLoadAsTheRulesSay) {
   for (const FileCase& c : FileCases()) {
     WriteRaw(c.bytes);
-    Set(kDefaults);
+    SetSettings(kDefaults);
     LoadSettings();
     ExpectSettings(c.want, c.what);
   }

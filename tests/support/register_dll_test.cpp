@@ -177,8 +177,10 @@ class GameWindow {
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "TestGameBrowser";
     RegisterClassA(&wc);
-    window_ = CreateWindowExA(0, "TestGameBrowser", "Solitaire - Test Browser", WS_POPUP | WS_VISIBLE, 700, 60, 160,
-                              120, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    // Another program's window would never be this thread's active one.
+    window_ = CreateWindowExA(WS_EX_NOACTIVATE, "TestGameBrowser", "Solitaire - Test Browser", WS_POPUP, 700, 60,
+                              160, 120, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
     UpdateWindow(window_);
     WaitPumping(50);
   }
@@ -221,7 +223,7 @@ void DriveReport(Seen& seen, const std::string& description) {
   char cls[64] = {};
   GetClassNameA(w, cls, sizeof cls);
   seen.class_name = cls;
-  seen.top_level = GetParent(w) == nullptr && GetAncestor(w, GA_ROOT) == w;
+  seen.top_level = GetAncestor(w, GA_PARENT) == GetDesktopWindow() && GetAncestor(w, GA_ROOT) == w;
   HWND picture = GetDlgItem(w, kBugReportPicture);
   seen.picture_enabled = IsWindowEnabled(picture) != FALSE;
   seen.picture_checked = SendMessageA(picture, BM_GETCHECK, 0, 0) == BST_CHECKED;

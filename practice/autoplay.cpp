@@ -90,18 +90,21 @@ class Assistant {
 
  private:
   void ReadBoard() {
-    // The board changes only with its log; a second read of the same frame
-    // reuses the capture.
-    if (board_.log().size() != captured_log_size_ || WindowCapture.empty()) {
-      const Picture page = board_.Render();
-      Picture window(offset_.x * 2 + page.width() + 1, offset_.y + offset_.x + page.height() + 1);
-      for (int y = 0; y < page.height(); ++y) {
-        std::memcpy(window.row(y + offset_.y) + offset_.x * 3, page.row(y),
-                    static_cast<size_t>(page.width()) * 3);
-      }
-      WindowCapture = std::move(window);
-      captured_log_size_ = board_.log().size();
+    // The board changes only with its log: a second read of the same frame
+    // would read the same board, so it reads nothing again.
+    if (board_.log().size() == read_log_size_ && !WindowCapture.empty()) return;
+    board_.RenderInto(page_);
+    const Picture& page = page_;
+    int width = offset_.x * 2 + page.width() + 1;
+    int height = offset_.y + offset_.x + page.height() + 1;
+    if (WindowCapture.width() != width || WindowCapture.height() != height) {
+      WindowCapture = Picture(width, height);
     }
+    for (int y = 0; y < page.height(); ++y) {
+      std::memcpy(WindowCapture.row(y + offset_.y) + offset_.x * 3, page.row(y),
+                  static_cast<size_t>(page.width()) * 3);
+    }
+    read_log_size_ = board_.log().size();
     screen_.GameWindow = reinterpret_cast<HWND>(static_cast<intptr_t>(1));
     screen_.GameOrigin = origin_;
     screen_.ReadBoard();
@@ -159,7 +162,8 @@ class Assistant {
   bool element13_absent_ = true;
   POINT last_played_{-1, -1};
   int repeats_ = 0;
-  size_t captured_log_size_ = 0;
+  size_t read_log_size_ = 0;
+  Picture page_;
 
  public:
   // Whether MoveStuck was set when the deal was last given up.
@@ -188,6 +192,7 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options,
   ResetSharedValues();
   WindowCapture = Picture();
   PracticeBoard board(options.board);
+  if (options.from_position) board.SetPosition(options.position);
   Assistant assistant(board, options.page_offset);
   AutoplayReport report;
   size_t seen = 0;

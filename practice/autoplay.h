@@ -28,6 +28,9 @@ struct AutoplayOptions {
   int step_limit = 3000;
   // Where the page lies in the game window (a browser's frame and toolbar).
   POINT page_offset{4, 99};
+  // When set, the first deal is this position instead of a dealt one.
+  bool from_position = false;
+  Klondike position;
 };
 
 enum class DealResult { kWon, kGivenUp, kNeverEnded };

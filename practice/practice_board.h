@@ -147,6 +147,9 @@ class PracticeBoard {
 
   // The browser page's content area as it shows now.
   Picture Render() const;
+  // The same drawn into p, which keeps its pixels' memory when it has the
+  // page's size (for programs that draw frame after frame).
+  void RenderInto(Picture& p) const;
 
   Screen screen() const { return screen_; }
   DialogPage dialog_page() const { return dialog_page_; }

@@ -249,10 +249,40 @@ PileRef PracticeBoard::DropTargetAt(int x, int y) const {
 }
 
 void PracticeBoard::Log(MoveKind kind, bool taken, const std::string& text) {
-  log_.push_back(LogEntry{kind, taken, text});
+  log_.push_back(LogEntry{kind, taken, text, deal_number_});
   if (!taken) return;
   last_click_valid_ = false;
-  if (kind != MoveKind::kButton && kind != MoveKind::kDeal) ++moves_;
+  if (kind == MoveKind::kTurnStock || kind == MoveKind::kTurnWasteOver ||
+      kind == MoveKind::kDrag || kind == MoveKind::kDoubleClick) {
+    ++moves_;
+  }
+}
+
+void PracticeBoard::LogDealEnd(bool won) {
+  Log(MoveKind::kDealEnd, true,
+      std::string(won ? "won" : "given up") + " moves " + std::to_string(moves_) + " score " +
+          std::to_string(score()));
+}
+
+void PracticeBoard::Reload() {
+  Log(MoveKind::kReload, true, "reload");
+  bool on_board = screen_ == Screen::kBoard;
+  bool end_screens = !on_board && screen_ != Screen::kSitePage;
+  if (on_board && dealt_) {
+    LogDealEnd(false);
+    final_score_ = score();
+    final_moves_ = moves_;
+  }
+  if ((on_board && dealt_) || end_screens) ++deal_number_;
+  moves_ = 0;
+  dealt_ = false;
+  game_ = Klondike();
+  screen_ = Screen::kBoard;
+  dialog_page_ = DialogPage::kPlayAgain;
+  pressed_ = false;
+  press_target_ = Target::kNone;
+  drag_ = DragState();
+  last_click_valid_ = false;
 }
 
 void PracticeBoard::MouseDown(int x, int y) {
@@ -377,6 +407,7 @@ void PracticeBoard::PressButton(int element) {
 }
 
 void PracticeBoard::EndDeal(bool won) {
+  LogDealEnd(won);
   final_score_ = score();
   final_moves_ = moves_;
   if (won) {

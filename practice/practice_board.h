@@ -75,12 +75,15 @@ enum class MoveKind {
   kDrag,
   kDoubleClick,
   kButton,
+  kReload,   // the page was reloaded
+  kDealEnd,  // a deal ended: won, or given up (also by a reload)
 };
 
 struct LogEntry {
   MoveKind kind;
   bool taken;
   std::string text;
+  int deal = 0;  // the number of the deal it belongs to
 };
 
 // A card being dragged: the pile it came from, how many cards, and how far
@@ -108,6 +111,12 @@ class PracticeBoard {
   void MouseMove(int x, int y);
   void MouseUp(int x, int y);
   void DoubleClick(int x, int y);
+
+  // The page is loaded again: the deal on the board is lost (a dealt deal
+  // that had not ended counts as given up) and the flow starts again at an
+  // undealt deck, the deal after the lost one; an undealt deal (its deck or
+  // the site page before it) stays the deal to come.
+  void Reload();
 
   // The browser page's content area as it shows now.
   Picture Render() const;
@@ -167,6 +176,7 @@ class PracticeBoard {
   void EndDeal(bool won);
   void NextDeal();
   void Log(MoveKind kind, bool taken, const std::string& text);
+  void LogDealEnd(bool won);
   int LookOf(int fixed, int count) const;
 
   PracticeOptions options_;

@@ -302,24 +302,6 @@ TEST(FlowTest, ClickingTheElementsPlaysDealAfterDeal) {
   EXPECT_EQ(screens, (std::set<int>{1, 2, 3, 9}));
 }
 
-// The rectangle the action player clicks in for a shown element: the fixed
-// offsets, or the one its detector moves onto the template it found.
-Box ClickedRect(const PracticeBoard& b, const BoardTruth& t, int e) {
-  POINT c = t.elements[e].centre, o = t.origin;
-  int id = t.elements[e].template_id;
-  switch (t.screen_state) {
-    case 2: return Box{c.x - 20, c.y - 13, c.x + 101, c.y + 12};
-    case 3:
-      if (id == 202 || id == 203) return Box{o.x + 38, o.y + 230, o.x + 205, o.y + 268};
-      return Box{c.x + 30, c.y - 12, c.x + 152, c.y + 15};
-    case 9:
-      if (id == 991 || id == 992) return Box{c.x - 90, c.y - 15, c.x + 50, c.y + 15};
-      return Box{c.x - 70, c.y - 15, c.x + 70, c.y + 15};
-    default:
-      return Shift(kElementRects[e == 9 ? 4 : e], b.origin().x, b.origin().y);
-  }
-}
-
 TEST(FlowTest, EveryButtonTakesAnyPointOfItsRectangle) {
   for (Scenario& s : ScreenScenarios(PracticeOptions())) {
     BoardTruth truth = TruthOf(s.board);
@@ -327,14 +309,14 @@ TEST(FlowTest, EveryButtonTakesAnyPointOfItsRectangle) {
       if (!truth.elements[e].shows) continue;
       // The action player's random point never lies on the right or bottom
       // edge; try the four extreme points it can pick.
-      Box rect = ClickedRect(s.board, truth, e);
+      Box rect = ElementClickRect(truth, e);
       for (POINT p : {POINT{rect.left, rect.top}, POINT{rect.right - 1, rect.bottom - 1},
                       POINT{rect.left, rect.bottom - 1}, POINT{rect.right - 1, rect.top}}) {
         PracticeBoard b = s.board;
         size_t before = b.log().size();
         b.Click(p.x, p.y);
         ASSERT_GT(b.log().size(), before) << s.name << " element " << e;
-        EXPECT_EQ(b.log().back().text, "button " + std::to_string(e)) << s.name;
+        EXPECT_EQ(b.log()[before].text, "button " + std::to_string(e)) << s.name;
       }
     }
   }

@@ -43,7 +43,7 @@ class LocationWindowTest : public ::testing::Test {
   std::vector<TestWindow::Key> KeysAfterFindGame(TestWindow& w) {
     w.keys.clear();
     screen.FindGame();
-    test_windows::PumpUntil([&] { return w.keys.size() >= 4; }, 300);
+    test_windows::PumpUntil([&] { return w.keys.size() >= 4; }, 150);
     return w.keys;
   }
 

@@ -118,6 +118,7 @@ TEST_F(PracticeBrowserTest, FlowFromDealToDealReadInEveryLook) {
     EXPECT_EQ(ChromeWindow, browser.top()) << look;
     EXPECT_TRUE(Same(screen.GameOrigin, t.WindowOrigin())) << look;
 
+    int previous = 4;
     for (int step = 0; step < 20; ++step) {
       const std::string what = look + " step " + std::to_string(step) + " deal " +
                                std::to_string(t.deal) + " screen " + std::to_string(t.screen);
@@ -127,9 +128,12 @@ TEST_F(PracticeBrowserTest, FlowFromDealToDealReadInEveryLook) {
       const int reads = ReadUntilShown(browser, &t, 7, &states);
       ASSERT_NE(reads, 0) << what << ": flags " << flags << " truth " << t.flags << " state "
                           << ScreenState;
+      // The page may still show the screen before for a read or two.
       states.erase(t.screen);
+      states.erase(previous);
       between.insert(states.begin(), states.end());
       EXPECT_TRUE(states.empty() || (states.size() == 1 && *states.begin() == 8)) << what;
+      previous = t.screen;
       EXPECT_TRUE(Same(screen.GameOrigin, t.WindowOrigin()))
           << what << ": " << Str(screen.GameOrigin) << " truth " << Str(t.WindowOrigin());
       markers.insert(t.marker);

@@ -52,16 +52,6 @@ void Paste(Picture& on, const Picture& templ, POINT centre) {
   }
 }
 
-// The flags a read of the frame must give: every element the frame shows,
-// but the lone waste Ace, which nothing seeks.
-std::string ShownFlags(const practice::BoardTruth& truth) {
-  std::string flags(19, '.');
-  for (int e = 0; e < 19; ++e) {
-    if (truth.elements[e].shows && e != 14) flags[e] = 'X';
-  }
-  return flags;
-}
-
 POINT ElementCentre(const practice::BoardTruth& truth, int e) {
   return ToWindow(truth.elements[e].centre);
 }
@@ -132,14 +122,14 @@ TEST_F(ScreenReadTest, FlagsAndClickPointsOfEveryScreenAndLook) {
     if (site) KnowHomeMarker();
     WindowCapture = screen_testing::RenderInWindow(s.board);
     PrimeLocation(truth);
-    EXPECT_EQ(screen.ReadScreen(), ShownFlags(truth)) << s.name;
+    EXPECT_EQ(screen.ReadScreen(), practice::ExpectedFlags(truth)) << s.name;
     EXPECT_EQ(ScreenState, truth.screen_state) << s.name;
     // Once more: this read starts with its points and history set.
     ScreenHistory.assign(2, mainType());
     MoveFrom.store(POINT{5, 5});
     DeckPoint.store(POINT{0, 0});
     const std::string flags = screen.ReadScreen();
-    EXPECT_EQ(flags, ShownFlags(truth)) << s.name;
+    EXPECT_EQ(flags, practice::ExpectedFlags(truth)) << s.name;
     EXPECT_EQ(LastReadFlags, flags) << s.name;
     EXPECT_EQ(ColorTolerance, 0) << s.name;
     EXPECT_TRUE(Same(screen.GameOrigin, ToWindow(truth.origin))) << s.name;

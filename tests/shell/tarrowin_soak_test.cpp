@@ -38,7 +38,10 @@ TEST(TarrowinSoak, TheMainDialogComesUp) {
 }
 
 TEST(TarrowinSoak, AutoPlayPlaysDealsToTheirEnd) {
-  PracticeBrowser browser({"--seed", "1", "--size", "848x600", "--zoom", "100", "--pos", "300,0"});
+  // From the third deal on, so that the site page which hides the game
+  // before every third deal comes between the two deals played.
+  PracticeBrowser browser({"--seed", "1", "--first-deal", "2", "--size", "848x600", "--zoom", "100",
+                           "--pos", "300,0"});
   ASSERT_TRUE(browser.ok());
   TarrowinProcess tarrowin("[SPEED]\r\nPlaySpeed:=1\r\n");
   ASSERT_TRUE(tarrowin.ok());
@@ -64,7 +67,7 @@ TEST(TarrowinSoak, AutoPlayPlaysDealsToTheirEnd) {
   }
   // Every deal that was played has ended but perhaps the one under way.
   const int ended = CountWith(lines, " end ");
-  for (int d = 0; d < ended; ++d) {
+  for (int d = 2; d < 2 + ended; ++d) {
     EXPECT_EQ(CountWith(lines, "deal " + std::to_string(d) + " end "), 1) << "deal " << d;
   }
   EXPECT_EQ(tarrowin.Close(30000), 0);

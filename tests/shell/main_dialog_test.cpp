@@ -84,7 +84,9 @@ TEST_F(MainDialogTest, ComesUpWithItsSkinButtonsAndTexts) {
     HWND control = dialog_.GetDlgItem(p.id);
     ASSERT_NE(control, nullptr) << p.id;
     EXPECT_EQ(IsWindowVisible(control) != FALSE, p.visible) << p.id;
-    if (p.x >= 0) EXPECT_TRUE(IsRect(Place(p.id), p.x, p.y, p.width, p.height)) << p.id;
+    if (p.x >= 0) {
+      EXPECT_TRUE(IsRect(Place(p.id), p.x, p.y, p.width, p.height)) << p.id;
+    }
   }
   // The buttons' faces, the display bound, the texts.
   const struct {

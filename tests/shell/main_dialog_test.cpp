@@ -230,4 +230,45 @@ TEST_F(MainDialogTest, ClosingRemovesATrayIconThatIsShown) {
   EXPECT_FALSE(TrayIconShown());
 }
 
+// Works the options dialog from inside its modal loop: clears its
+// always-on-top box, then closes it with OK or Cancel.
+bool g_options_ok = false;
+bool g_options_seen = false;
+VOID CALLBACK WorkOptionsDialog(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND options = FindWindowA("#32770", "Program options");
+  if (options == nullptr) return;
+  KillTimer(nullptr, id);
+  g_options_seen = true;
+  SendDlgItemMessageA(options, IDC_OPTIONS_ON_TOP, BM_SETCHECK, BST_UNCHECKED, 0);
+  SendMessageA(options, WM_COMMAND, g_options_ok ? IDOK : IDCANCEL, 0);
+}
+
+TEST_F(MainDialogTest, TheOptionsDialogsOkReadsTheSettingsAgainAndCancelChangesNothing) {
+  const struct {
+    const char* name;
+    UINT command;
+    bool ok;
+    bool topmost_after;
+    int play_speed_after;
+  } cases[] = {{"Cancel from the Options menu", IDM_PROGRAM_OPTIONS, false, true, 1},
+               {"OK from the tray menu", IDM_TRAY_OPTIONS, true, false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    ASSERT_TRUE(AlwaysOnTop);
+    // A value changed in the file behind the program's back is read only
+    // when OK has written the file anew.
+    CConfig().WriteInt(kPlaySpeedKey.section, kPlaySpeedKey.key, 7);
+    g_options_ok = c.ok;
+    g_options_seen = false;
+    SetTimer(nullptr, 0, 50, WorkOptionsDialog);
+    SendMessageA(dialog_.hwnd(), WM_COMMAND, c.command, 0);
+    EXPECT_TRUE(g_options_seen);
+    EXPECT_EQ(AlwaysOnTop, c.topmost_after);
+    EXPECT_EQ((GetWindowLongA(dialog_.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, c.topmost_after);
+    EXPECT_EQ(PlaySpeed, c.play_speed_after);
+    DestroyWindow(dialog_.hwnd());
+  }
+}
+
 }  // namespace

@@ -119,9 +119,13 @@ class Planes {
   uint8_t* base_;
 };
 
-// One template pixel's colour, spread over the lanes.
+// One template pixel's colour, spread over the lanes. The pixels live in a
+// std::vector, whose memory the 32-bit runtime aligns to 8 bytes only while
+// the compiler would take 16 for granted: they are kept as lanes that may
+// lie anywhere, so every read of them is an unaligned load.
+typedef uint8_t StoredLanes __attribute__((vector_size(16), aligned(1)));
 struct TemplatePixel {
-  Lanes blue, green, red;
+  StoredLanes blue, green, red;
 };
 
 }  // namespace

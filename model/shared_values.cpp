@@ -1,5 +1,7 @@
 #include "model/shared_values.h"
 
+#include <mutex>
+
 mainType ScreenBoard;
 mainType SolveBoard;
 mainType LastBoard;
@@ -11,6 +13,19 @@ std::vector<mainType> LastHistory;
 std::atomic<bool> EngineBusy{false};
 std::atomic<POINT> MoveFrom{POINT{-1, -1}};
 std::atomic<POINT> MoveTo{POINT{-1, -1}};
+
+namespace {
+// Held by every writer of the move points, so two writes never interleave.
+std::mutex move_points_lock;
+}  // namespace
+
+void StoreMovePoints(POINT from, POINT to) {
+  std::lock_guard<std::mutex> hold(move_points_lock);
+  MoveTo.store(to);
+  MoveFrom.store(from);
+}
+
+void ClearMovePoints() { StoreMovePoints(POINT{-1, -1}, POINT{-1, -1}); }
 
 std::string SolveFlags;
 std::string LastFlags;

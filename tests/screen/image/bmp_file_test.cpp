@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tests/screen/image/test_support.h"
+#include "tests/base/temp_folder.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ TEST(BmpFile, SavedPicturesReadBackTheSame) {
     for (int y = 0; y < 3; ++y) {
       for (int x = 0; x < width; ++x) p.SetPixel(x, y, RGB(x * 17, y * 80, 255 - x));
     }
-    const std::string name = folder.File("p" + std::to_string(width) + ".bmp");
+    const std::string name = folder.file("p" + std::to_string(width) + ".bmp");
     ASSERT_TRUE(SaveBitmapFile(p, name));
     Picture back;
     ASSERT_EQ(ReadBmpFile(name, back), BmpError::kNone);
@@ -170,10 +170,10 @@ TEST(BmpFile, WritesA24BitFileFromTheBottomRow) {
 
 TEST(BmpFile, FailsClearlyWhereNothingCanBeWrittenOrRead) {
   TempFolder folder;
-  EXPECT_FALSE(SaveBitmapFile(Picture(), folder.File("empty.bmp")));
-  EXPECT_FALSE(SaveBitmapFile(Picture(2, 2), folder.File("no such folder/p.bmp")));
+  EXPECT_FALSE(SaveBitmapFile(Picture(), folder.file("empty.bmp")));
+  EXPECT_FALSE(SaveBitmapFile(Picture(2, 2), folder.file("no such folder/p.bmp")));
   Picture p(1, 1);
-  EXPECT_EQ(ReadBmpFile(folder.File("missing.bmp"), p), BmpError::kCannotOpen);
+  EXPECT_EQ(ReadBmpFile(folder.file("missing.bmp"), p), BmpError::kCannotOpen);
   EXPECT_TRUE(p.empty());
   EXPECT_STRNE(BmpErrorText(BmpError::kTruncated), BmpErrorText(BmpError::kBadHeader));
 }

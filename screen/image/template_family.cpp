@@ -1,23 +1,10 @@
 #include "screen/image/template_family.h"
 
-#include "screen/image/capture.h"
 #include "screen/image/resource_bitmap.h"
 #include "screen/image/template_search.h"
 #include "screen/image/two_colors.h"
 
 namespace {
-
-// The fuzzy search in a rectangle of a picture, the point in the picture's
-// coordinates.
-bool FindInRect(const Picture& source, const Picture& templ, POINT& out, int left, int top,
-                int right, int bottom, int percent) {
-  Picture crop;
-  CropBitmap(source, left, top, right, bottom, crop);
-  POINT hit{};
-  if (!FindTemplateFuzzy(crop, templ, hit, percent)) return false;
-  out = POINT{hit.x + left, hit.y + top};
-  return true;
-}
 
 // Both pictures reduced to the colour and its opposite (black for white,
 // else white), then the exact search of the one in the other.
@@ -42,7 +29,8 @@ bool FindTemplateInResource(int source_id, const Picture& templ, POINT& out) {
 
 bool FindTemplateFuzzyInResourceRect(int source_id, const Picture& templ, POINT& out, int left,
                                      int top, int right, int bottom, int percent) {
-  return FindInRect(LoadBitmapResource(source_id), templ, out, left, top, right, bottom, percent);
+  return FindTemplateFuzzyInRect(LoadBitmapResource(source_id), templ, out, left, top, right,
+                                 bottom, percent);
 }
 
 bool FindResourceInBitmap(const Picture& source, int template_id, POINT& out) {
@@ -55,7 +43,8 @@ bool FindResourceFuzzyInBitmap(const Picture& source, int template_id, POINT& ou
 
 bool FindResourceInBitmapRect(const Picture& source, int template_id, POINT& out, int left,
                               int top, int right, int bottom) {
-  return FindInRect(source, LoadBitmapResource(template_id), out, left, top, right, bottom, 0);
+  return FindTemplateFuzzyInRect(source, LoadBitmapResource(template_id), out, left, top, right,
+                                 bottom, 0);
 }
 
 RECT ClientQuadrant(int width, int height, int quadrant) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "screen/image/capture.h"
 #include "screen/image/color_count.h"
 #include "screen/image/color_pixel.h"
@@ -133,6 +135,45 @@ TEST(ColorCounts, RectanglesBeyondThePictureCountTheirOutsideAsBlack) {
   EXPECT_EQ(CountColorPixelsInBitmap(p, RGB(255, 255, 255), 0, 0, 1, 1, 0), 4);
   WindowCapture = p;
   EXPECT_EQ(CountColorPixelsInWindow(nullptr, RGB(255, 255, 255), 1, 1, 3, 3, 0), 8);
+  WindowCapture = Picture();
+}
+
+// The rectangle is counted where it lies: one far larger than any picture
+// could be costs no more than the picture and counts its outside as a crop
+// holds it.
+TEST(ColorCounts, ARectangleFarBeyondThePictureCountsItsOutsideToo) {
+  Picture p(4, 4);
+  p.Fill(RGB(255, 255, 255));
+  p.SetPixel(3, 3, RGB(0, 0, 0));
+  const Picture palette = [] {
+    Picture q = Picture::WithPalette(3, 1, 1, {RGB(10, 10, 10), RGB(250, 250, 250)});
+    q.SetIndex(2, 0, 1);
+    return q;
+  }();
+  struct Case {
+    const char* what;
+    const Picture& picture;
+    COLORREF color;
+    RECT r;
+    int count;
+  } cases[] = {
+      {"a million a side, white", p, RGB(255, 255, 255), {-1000000, -1000000, 1000000, 1000000}, 15},
+      {"a million a side, black: more than an int holds", p, RGB(0, 0, 0),
+       {-1000000, -1000000, 1000000, 1000000}, INT_MAX},
+      {"the widest rectangle", p, RGB(0, 0, 0), {INT_MIN, 0, INT_MAX, 0}, INT_MAX},
+      {"a wide band", p, RGB(0, 0, 0), {-30000, 0, 30000, 3}, 60001 * 4 - 16 + 1},
+      {"wholly outside", p, RGB(0, 0, 0), {100, 100, 109, 104}, 50},
+      {"palette: the outside is the entry nearest black", palette, RGB(10, 10, 10), {0, 0, 5, 0}, 2 + 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CountColorPixelsInBitmap(c.picture, c.color, c.r.left, c.r.top, c.r.right, c.r.bottom, 0),
+              c.count)
+        << c.what;
+  }
+  WindowCapture = p;
+  EXPECT_EQ(CountColorPixelsInWindow(nullptr, RGB(255, 255, 255), -1000000, -1000000, 1000000,
+                                     1000000, 0),
+            15);
   WindowCapture = Picture();
 }
 

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "screen/image/capture.h"
 #include "screen/image/color_count.h"
 #include "screen/image/color_match.h"
@@ -214,6 +216,9 @@ void BM_BitmapFingerprint(benchmark::State& state) {
 // (with or without their single runs), else the last run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, as the library's own reporter does.
+  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
   std::map<std::string, double> ns;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {

@@ -49,9 +49,6 @@ namespace {
 typedef uint8_t Lanes __attribute__((vector_size(16)));
 constexpr int kLanes = 16;
 constexpr int kMaxByteCount = 255;
-// Below this allowance a group takes its misses off byte budgets from the
-// first pixel on; from it on, it counts first.
-constexpr int kSpendFrom = 4;
 const Lanes kLaneIndex = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 Lanes Splat(uint8_t v) {
@@ -149,7 +146,8 @@ class GroupScan {
  public:
   GroupScan(const Planes& planes, const Picture& templ, int t, int allowance)
       : planes_(planes), w_(templ.width()), h_(templ.height()), area_(w_ * h_),
-        allowance_(allowance), tolerance_(Splat(static_cast<uint8_t>(t))) {
+        allowance_(allowance), tolerance_(Splat(static_cast<uint8_t>(t))),
+        full_(Splat(static_cast<uint8_t>(std::min(allowance, kMaxByteCount - 1) + 1))) {
     thread_local std::vector<TemplatePixel> pixels;
     pixels.clear();
     for (int r = 0; r < h_; ++r) {
@@ -190,7 +188,8 @@ class GroupScan {
   // at most 255.
   Lanes CountMisses(int gx, int y0, int from, int to) const {
     Lanes count = Splat(0);
-    int r = from / w_, i = from % w_;
+    int r = 0, i = from;
+    if (from >= w_) r = from / w_, i = from % w_;  // a division only where needed
     const TemplatePixel* q = pixels_ + from;
     for (int n = from; n < to; ++r, i = 0) {
       const uint8_t* b = planes_.row(y0 + r) + gx;
@@ -204,7 +203,8 @@ class GroupScan {
   // Takes the misses of template pixels from `from` on off each lane's
   // budget; false as soon as every lane is out.
   bool Spend(int gx, int y0, int from, Lanes& budget) const {
-    int r = from / w_, i = from % w_;
+    int r = 0, i = from;
+    if (from >= w_) r = from / w_, i = from % w_;  // a division only where needed
     const TemplatePixel* q = pixels_ + from;
     for (; r < h_; ++r, i = 0) {
       const uint8_t* b = planes_.row(y0 + r) + gx;
@@ -220,30 +220,14 @@ class GroupScan {
   int FirstMatch(int gx, int y0, int lanes) const {
     const Lanes valid = (Lanes)(kLaneIndex < Splat(static_cast<uint8_t>(lanes)));
     int done = 0;
-    Lanes budget;
-    if (allowance_ < kSpendFrom) {
-      budget = Splat(static_cast<uint8_t>(allowance_ + 1)) & valid;
-    } else {
-      // What each lane may still take: allowance + 1 mismatches make it out.
-      // No lane can be out before it has met `most` more pixels, so those
-      // but the last are counted without looking for the end, at most 255
-      // at a time, until the budgets are small.
-      uint32_t left[kLanes];
-      for (int k = 0; k < kLanes; ++k) left[k] = valid[k] ? static_cast<uint32_t>(allowance_) + 1 : 0;
-      uint32_t most = static_cast<uint32_t>(allowance_) + 1;
-      while (done < area_ && most > kSpendFrom) {
-        const int step = static_cast<int>(std::min<uint32_t>(
-            {most - 1, kMaxByteCount, static_cast<uint32_t>(area_ - done)}));
-        const Lanes count = CountMisses(gx, y0, done, done + step);
-        done += step;
-        most = 0;
-        for (int k = 0; k < kLanes; ++k) {
-          left[k] -= std::min<uint32_t>(left[k], count[k]);
-          most = std::max(most, left[k]);
-        }
-        if (most == 0) return -1;
-      }
-      for (int k = 0; k < kLanes; ++k) budget[k] = static_cast<uint8_t>(std::min<uint32_t>(left[k], 255));
+    Lanes budget = full_ & valid;
+    if (allowance_ >= kMaxByteCount) {
+      if (!CountDown(gx, y0, valid, done, budget)) return -1;
+    } else if (allowance_ > 0) {
+      // No lane can be out before it has met allowance + 1 pixels: the
+      // first allowance of them are only counted.
+      done = std::min(allowance_, area_);
+      budget = (full_ - CountMisses(gx, y0, 0, done)) & valid;
     }
     if (done < area_ && !Spend(gx, y0, done, budget)) return -1;
     for (int k = 0; k < lanes; ++k) {
@@ -252,10 +236,39 @@ class GroupScan {
     return -1;
   }
 
+  // For an allowance that no byte holds: counts the group's mismatches 255
+  // pixels at a time, as far as no lane can be out (a lane may take
+  // allowance + 1 less its mismatches so far, and none is out before the
+  // largest of those have been met), until every lane's budget fits a byte.
+  // False when every lane is out; else the pixels done and the budgets,
+  // which are not 0 for the lanes still in.
+  bool CountDown(int gx, int y0, Lanes valid, int& done, Lanes& budget) const {
+    uint32_t left[kLanes];
+    for (int k = 0; k < kLanes; ++k) left[k] = valid[k] ? static_cast<uint32_t>(allowance_) + 1 : 0;
+    uint32_t most = static_cast<uint32_t>(allowance_) + 1;
+    while (done < area_ && most > kMaxByteCount) {
+      const int step = static_cast<int>(std::min<uint32_t>(
+          {most - 1, kMaxByteCount, static_cast<uint32_t>(area_ - done)}));
+      const Lanes count = CountMisses(gx, y0, done, done + step);
+      done += step;
+      most = 0;
+      for (int k = 0; k < kLanes; ++k) {
+        left[k] -= std::min<uint32_t>(left[k], count[k]);
+        most = std::max(most, left[k]);
+      }
+      if (most == 0) return false;
+    }
+    for (int k = 0; k < kLanes; ++k) {
+      budget[k] = static_cast<uint8_t>(std::min<uint32_t>(left[k], kMaxByteCount));
+    }
+    return true;
+  }
+
   const Planes& planes_;
   const int w_, h_, area_;
   const int allowance_;
   const Lanes tolerance_;
+  const Lanes full_;  // allowance + 1, where a byte holds it
   const TemplatePixel* pixels_;
 };
 

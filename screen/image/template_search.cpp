@@ -79,12 +79,12 @@ bool FindTemplateFuzzyInWindow(HWND window, const Picture& templ, POINT& out, in
 
 bool FindResourceBitmap(HWND window, int template_id, POINT& out, int left, int top, int right,
                         int bottom, bool show_hit, bool show_area) {
-  return FindTemplateInWindow(window, LoadBitmapResource(template_id), out, left, top, right,
+  return FindTemplateInWindow(window, BitmapResource(template_id), out, left, top, right,
                               bottom, show_hit, show_area);
 }
 
 bool FindResourceBitmapFuzzy(HWND window, int template_id, POINT& out, int left, int top,
                              int right, int bottom, bool show_hit, bool show_area, int percent) {
-  return FindTemplateFuzzyInWindow(window, LoadBitmapResource(template_id), out, left, top, right,
+  return FindTemplateFuzzyInWindow(window, BitmapResource(template_id), out, left, top, right,
                                    bottom, show_hit, show_area, percent);
 }

@@ -22,21 +22,36 @@ void TextRecog::Init(HWND window, int x, int y, int fontId) {
 char TextRecog::ClassifyGlyph(const Picture& glyph, COLORREF other, bool strict) const {
   const GlyphSection& section = table_->Find(fontId_);
   if (!section.found()) return '.';
-  const std::vector<int> code = GlyphCode(glyph, other);
+  // The glyph's code is needed only where the packed comparison cannot go.
+  std::vector<int> code;
+  PackedGlyph packed = PackGlyphPicture(glyph, other);
+  if (!packed.fits) {
+    code = GlyphCode(glyph, other);
+    packed = PackGlyph(code.data());
+  }
   const int threshold = strict ? 100 : section.threshold;
-  const int* table = table_->table();
   int best = 0;
   char result = '.';
-  for (int start = section.start; start < section.end;) {
-    int label = start;
-    while (label < section.end && table[label] >= 0) ++label;
-    if (label == section.end) break;
-    int score = GlyphScore(CompareGlyphCodes(code.data(), table + start));
-    if (score >= threshold && score > best) {
-      best = score;
-      result = GlyphLabelChar(table[label]);
+  for (const GlyphRecord& record : table_->Records(fontId_)) {
+    if (best == 100) break;  // nothing scores above a perfect match
+    // A record counts only with a score at or above the threshold and
+    // above the best so far (the earlier of equal scores stays). Its
+    // overlap is at most the smaller ink, and the score grows with the
+    // overlap: a record whose bound falls short cannot count.
+    const int need = std::max(threshold, best + 1);
+    GlyphOverlap o{std::min(packed.ink, record.glyph.ink), packed.ink, record.glyph.ink};
+    if (GlyphScore(o) < need) continue;
+    if (packed.fits && record.glyph.fits) {
+      o.overlap = PackedOverlap(packed, record.glyph);
+    } else {
+      if (code.empty()) code = GlyphCode(glyph, other);
+      o.overlap = CompareGlyphCodes(code.data(), record.code).overlap;
     }
-    start = label + 1;
+    const int score = GlyphScore(o);
+    if (score >= need) {
+      best = score;
+      result = record.label;
+    }
   }
   return result;
 }

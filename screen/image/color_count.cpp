@@ -4,10 +4,28 @@
 #include <climits>
 #include <cstdint>
 
+#include "screen/image/bit_count.h"
 #include "screen/image/capture.h"
 #include "screen/image/color_match.h"
+#include "screen/image/color_window.h"
 
 namespace {
+
+// The matching pixels of count pixels of a row from p: sixteen at a time
+// where the row is long enough, the last sixteen less those counted.
+int CountInRow(const uint8_t* p, int count, const ColorWindow& window) {
+  int n = 0, x = 0;
+  if (count >= 16) {
+    for (; x + 16 <= count; x += 16) n += BitCount(window.Block(p + 3 * x));
+    if (x < count) {
+      const int counted = 16 - (count - x);
+      n += BitCount(window.Block(p + 3 * (count - 16)) & ~((uint64_t{1} << (3 * counted)) - 1));
+      x = count;
+    }
+  }
+  for (; x < count; ++x) n += window.Matches(p + 3 * x);
+  return n;
+}
 
 // The matching pixels of the columns x0..x1 and rows y0..y1 (inclusive),
 // which lie on the picture.
@@ -26,20 +44,9 @@ int64_t CountOnPicture(const Picture& picture, COLORREF color, int tolerance, in
     return count;
   }
   if (tolerance < 0) return 0;
-  // Each channel's window [colour - t, colour + t] as an offset and a span,
-  // so that a pixel costs three unsigned comparisons and no branch.
-  const int t = std::min(tolerance, 255);
-  const int lo[3] = {GetBValue(color) - t, GetGValue(color) - t, GetRValue(color) - t};
-  const unsigned span = static_cast<unsigned>(2 * t);
+  const ColorWindow window(color, std::min(tolerance, 255));
   for (int y = y0; y <= y1; ++y) {
-    const uint8_t* p = picture.row(y) + static_cast<size_t>(x0) * 3;
-    int row = 0;
-    for (int x = x0; x <= x1; ++x, p += 3) {
-      row += (static_cast<unsigned>(p[0] - lo[0]) <= span) &
-             (static_cast<unsigned>(p[1] - lo[1]) <= span) &
-             (static_cast<unsigned>(p[2] - lo[2]) <= span);
-    }
-    count += row;
+    count += CountInRow(picture.row(y) + static_cast<size_t>(x0) * 3, x1 - x0 + 1, window);
   }
   return count;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 
 #include "screen/image/capture.h"
 #include "screen/image/color_count.h"
@@ -138,6 +140,33 @@ TEST(ColorCounts, RectanglesBeyondThePictureCountTheirOutsideAsBlack) {
   WindowCapture = Picture();
 }
 
+// Rows are counted sixteen pixels at a time where they are long enough: rows
+// of every length and start, against the pixel rule, with channels near the
+// window's edges.
+TEST(ColorCounts, AgreeWithThePixelRuleOnRowsOfEveryLength) {
+  std::mt19937 random(5);
+  const COLORREF target = RGB(52, 49, 48);
+  Picture p(70, 4);
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) {
+      auto near = [&](int c) { return std::clamp(c + static_cast<int>(random() % 61) - 30, 0, 255); };
+      p.SetPixel(x, y, random() % 4 == 0 ? RGB(255, 255, 255) : RGB(near(52), near(49), near(48)));
+    }
+  }
+  for (int tolerance : {0, 10, 25, 255}) {
+    for (int left = 0; left < 20; ++left) {
+      for (int right = left; right < p.width(); ++right) {
+        int expected = 0;
+        for (int y = 1; y <= 2; ++y) {
+          for (int x = left; x <= right; ++x) expected += ColorsMatch(p.GetPixel(x, y), target, tolerance);
+        }
+        ASSERT_EQ(CountColorPixelsInBitmap(p, target, left, 1, right, 2, tolerance), expected)
+            << tolerance << ": " << left << ".." << right;
+      }
+    }
+  }
+}
+
 // The rectangle is counted where it lies: one far larger than any picture
 // could be costs no more than the picture and counts its outside as a crop
 // holds it.
@@ -195,6 +224,39 @@ TEST(ReduceToTwoColors, SetsMatchesToTheFirstColourAndTheRestToTheSecond) {
   EXPECT_EQ(out, PictureFromText({"bab", "bbb"}, {{'a', a}, {'b', b}}));
   EXPECT_TRUE(ReduceToTwoColors(p, a, b, p, 21));  // into its own input
   EXPECT_EQ(p, PictureFromText({"bab", "bba"}, {{'a', a}, {'b', b}}));
+}
+
+// Rows are reduced sixteen pixels at a time where they are long enough:
+// rows of every length, against the pixel rule, into a new picture and into
+// the input itself.
+TEST(ReduceToTwoColors, AgreesWithThePixelRuleOnRowsOfEveryLength) {
+  std::mt19937 random(8);
+  const COLORREF ink = RGB(52, 49, 48), other = RGB(250, 251, 252);
+  for (int width = 1; width <= 50; ++width) {
+    Picture p(width, 2);
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < width; ++x) {
+        auto near = [&](int c) { return std::clamp(c + static_cast<int>(random() % 61) - 30, 0, 255); };
+        p.SetPixel(x, y, RGB(near(52), near(49), near(48)));
+      }
+    }
+    for (int tolerance : {0, 12, 25}) {
+      Picture expected(width, 2);
+      bool any = false;
+      for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const bool m = ColorsMatch(p.GetPixel(x, y), ink, tolerance);
+          expected.SetPixel(x, y, m ? ink : other);
+          any |= m;
+        }
+      }
+      Picture out, same = p;
+      EXPECT_EQ(ReduceToTwoColors(p, ink, other, out, tolerance), any) << width << " / " << tolerance;
+      EXPECT_EQ(out, expected) << width << " / " << tolerance;
+      ReduceToTwoColors(same, ink, other, same, tolerance);
+      EXPECT_EQ(same, expected) << width << " / " << tolerance << " in place";
+    }
+  }
 }
 
 TEST(ReduceToTwoColors, WithoutAMatchEveryPixelTakesTheSecondColour) {

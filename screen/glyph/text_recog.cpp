@@ -1,6 +1,8 @@
 #include "screen/glyph/text_recog.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "screen/glyph/glyph_code.h"
 #include "screen/glyph/glyph_fonts.h"
@@ -77,21 +79,25 @@ bool ColumnHasInk(const Picture& picture, int height, int x, COLORREF ink) {
   return false;
 }
 
-int AreaWidth(RECT area) { return area.right - area.left + 1; }
-int AreaHeight(RECT area) { return area.bottom - area.top + 1; }
-
 }  // namespace
 
+int AreaSpan(LONG first, LONG last) {
+  const int64_t span = static_cast<int64_t>(last) - first + 1;
+  return static_cast<int>(std::min<int64_t>(std::max<int64_t>(span, 0), INT_MAX));
+}
+
 int TextRecog::FindGlyphStart(const Picture& twoColor, RECT area, int startColumn, COLORREF ink) {
-  const int width = AreaWidth(area), height = AreaHeight(area);
+  const int height = AreaSpan(area.top, area.bottom);
+  // Beyond the picture no column has ink: the search ends there.
+  const int columns = std::min(AreaSpan(area.left, area.right), twoColor.width());
   int x = std::max(startColumn, 0);
-  while (x < width && ColumnHasInk(twoColor, height, x, ink)) ++x;
-  while (x < width && !ColumnHasInk(twoColor, height, x, ink)) ++x;
-  return x < width ? x - 1 : -1;
+  while (x < columns && ColumnHasInk(twoColor, height, x, ink)) ++x;
+  while (x < columns && !ColumnHasInk(twoColor, height, x, ink)) ++x;
+  return x < columns ? x - 1 : -1;
 }
 
 int TextRecog::FindGlyphEnd(const Picture& twoColor, RECT area, int startColumn, COLORREF ink) {
-  const int width = AreaWidth(area), height = AreaHeight(area);
+  const int width = AreaSpan(area.left, area.right), height = AreaSpan(area.top, area.bottom);
   for (int x = std::max(startColumn, 0); x < width; ++x) {
     if (!ColumnHasInk(twoColor, height, x, ink)) return x;
   }

@@ -1,40 +1,98 @@
 #include "screen/image/color_count.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "screen/image/bit_count.h"
 #include "screen/image/capture.h"
 #include "screen/image/color_match.h"
+#include "screen/image/color_window.h"
 
-int CountColorPixels(const Picture& picture, COLORREF color, int tolerance) {
-  int count = 0;
+namespace {
+
+// The matching pixels of count pixels of a row from p: sixteen at a time
+// where the row is long enough, the last sixteen less those counted.
+int CountInRow(const uint8_t* p, int count, const ColorWindow& window) {
+  int n = 0, x = 0;
+  if (count >= 16) {
+    for (; x + 16 <= count; x += 16) n += BitCount(window.Block(p + 3 * x));
+    if (x < count) {
+      const int counted = 16 - (count - x);
+      n += BitCount(window.Block(p + 3 * (count - 16)) & ~((uint64_t{1} << (3 * counted)) - 1));
+      x = count;
+    }
+  }
+  for (; x < count; ++x) n += window.Matches(p + 3 * x);
+  return n;
+}
+
+// The matching pixels of the columns x0..x1 and rows y0..y1 (inclusive),
+// which lie on the picture.
+int64_t CountOnPicture(const Picture& picture, COLORREF color, int tolerance, int x0, int y0, int x1,
+                       int y1) {
+  int64_t count = 0;
   if (picture.has_palette()) {
     bool matches[256] = {};
     for (size_t i = 0; i < picture.palette().size(); ++i) {
       matches[i] = ColorsMatch(picture.palette()[i], color, tolerance);
     }
-    for (int y = 0; y < picture.height(); ++y) {
+    for (int y = y0; y <= y1; ++y) {
       const uint8_t* p = picture.row(y);
-      for (int x = 0; x < picture.width(); ++x) count += matches[p[x]];
+      for (int x = x0; x <= x1; ++x) count += matches[p[x]];
     }
     return count;
   }
-  for (int y = 0; y < picture.height(); ++y) {
-    const uint8_t* p = picture.row(y);
-    for (int x = 0; x < picture.width(); ++x, p += 3) count += PixelMatches(p, color, tolerance);
+  if (tolerance < 0) return 0;
+  const ColorWindow window(color, std::min(tolerance, 255));
+  for (int y = y0; y <= y1; ++y) {
+    count += CountInRow(picture.row(y) + static_cast<size_t>(x0) * 3, x1 - x0 + 1, window);
   }
   return count;
 }
 
+int Saturated(uint64_t n) { return n > static_cast<uint64_t>(INT_MAX) ? INT_MAX : static_cast<int>(n); }
+
+}  // namespace
+
+int CountColorPixels(const Picture& picture, COLORREF color, int tolerance) {
+  if (picture.empty()) return 0;
+  return Saturated(static_cast<uint64_t>(CountOnPicture(
+      picture, color, tolerance, 0, 0, picture.width() - 1, picture.height() - 1)));
+}
+
 int CountColorPixelsInBitmap(const Picture& picture, COLORREF color, int left, int top,
                              int right, int bottom, int tolerance) {
-  Picture crop;
-  CropBitmap(picture, left, top, right, bottom, crop);
-  return CountColorPixels(crop, color, tolerance);
+  const int64_t width = static_cast<int64_t>(right) - left + 1;
+  const int64_t height = static_cast<int64_t>(bottom) - top + 1;
+  if (width <= 0 || height <= 0) return 0;
+  // The part on the picture is counted in place; every other pixel of the
+  // rectangle is what a crop would hold there: black, or on a palette
+  // picture the entry nearest black.
+  const int x0 = std::max(left, 0), y0 = std::max(top, 0);
+  const int x1 = static_cast<int>(std::min<int64_t>(right, picture.width() - 1LL));
+  const int y1 = static_cast<int>(std::min<int64_t>(bottom, picture.height() - 1LL));
+  uint64_t count = 0, on_picture = 0;
+  if (x0 <= x1 && y0 <= y1) {
+    count = static_cast<uint64_t>(CountOnPicture(picture, color, tolerance, x0, y0, x1, y1));
+    on_picture = static_cast<uint64_t>(x1 - x0 + 1) * static_cast<uint64_t>(y1 - y0 + 1);
+  }
+  const COLORREF outside = picture.has_palette()
+                               ? picture.palette()[picture.NearestPaletteIndex(RGB(0, 0, 0))]
+                               : RGB(0, 0, 0);
+  // At most (2^32 - 1)^2 pixels: the product fits 64 unsigned bits.
+  const uint64_t all = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+  if (ColorsMatch(outside, color, tolerance)) count += all - on_picture;
+  return Saturated(count);
 }
 
 int CountColorPixelsInWindow(HWND window, COLORREF color, int left, int top, int right,
                              int bottom, int tolerance) {
-  Picture crop;
-  CaptureRect(window, left, top, right, bottom, crop, false);
-  return CountColorPixels(crop, color, tolerance);
+  RECT rect{left, top, right, bottom};
+  Picture screen_copy;
+  const Picture& source = CaptureSource(window, rect, screen_copy);
+  return CountColorPixelsInBitmap(source, color, rect.left, rect.top, rect.right, rect.bottom,
+                                  tolerance);
 }
 
 int CountPixelsLike(const Picture& picture, int x, int y, int tolerance) {

@@ -129,6 +129,17 @@ TEST(ReadBmp, MalformedFilesFailWithTheirReason) {
       {"palette over the pixels",
        with([](BmpFields& f) { f.bits = 8; f.colors_used = 200; f.claimed_offset = 54 + 8; }),
        BmpError::kBadHeader},
+      // A palette file that ends with its headers: its palette lies past
+      // the end, where nothing may be read.
+      {"ends before its palette, 8 bits",
+       Build([] { BmpFields f; f.width = f.height = 1; f.bits = 8; f.claimed_offset = 1078; return f; }()),
+       BmpError::kTruncated},
+      {"ends before its palette, 4 bits",
+       Build([] { BmpFields f; f.width = f.height = 1; f.bits = 4; f.claimed_offset = 118; return f; }()),
+       BmpError::kTruncated},
+      {"ends before its palette, 1 bit",
+       Build([] { BmpFields f; f.width = f.height = 1; f.bits = 1; f.claimed_offset = 62; return f; }()),
+       BmpError::kTruncated},
       {"run-length compressed", with([](BmpFields& f) { f.bits = 8; f.compression = 1; }),
        BmpError::kUnsupported},
       {"16 bits", with([](BmpFields& f) { f.bits = 16; }), BmpError::kUnsupported},

@@ -9,6 +9,8 @@
 #include "base/wintypes.h"
 #include "screen/glyph/text_recog.h"
 
+struct TileGridParams;
+
 // Card ink colours as the game draws them, and the per-channel tolerance
 // with which every card reader tests and reduces a box.
 constexpr COLORREF kBlackCardInk = 0x343130;
@@ -41,6 +43,13 @@ class GameScreen {
   char ReadWasteSuit(const Picture& bitmap, RECT box, COLORREF color, int tolerance);
   char ReadFoundationRank(RECT box, COLORREF color, int tolerance);
   char ReadFoundationSuit(RECT box, COLORREF color, int tolerance);
+
+  // Developer tools: the tile-grid collector (screen/tile_grid.h). False,
+  // with nothing done, for a lattice of fewer than 2 columns or rows.
+  bool CollectTileGrid(TileGridParams p);
+  static char TileCode(const Picture& box, int cellWidth, int cellHeight, int sheetId);
+  static bool FindFreeSheetSlot(const Picture& sheet, POINT& out, int cellWidth, int cellHeight,
+                                int sheetRows, int sheetColumns);
 
   HWND GameWindow = nullptr;
   TextRecog recogniser;

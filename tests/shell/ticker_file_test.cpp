@@ -106,11 +106,13 @@ TEST(TickerFile, NulHugeAndBinaryTextsEndCleanly) {
   for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37 + 11) % 255 + 1);
   StatusBarTicker::ParseTickerFile(binary, items);  // whatever it makes of it, it ends
 
-  // An HTML error page is just lines of text.
-  ASSERT_TRUE(StatusBarTicker::ParseTickerFile(
+  // An HTML error page is just lines of text: "<html>" is a date line
+  // without a separator.
+  EXPECT_FALSE(StatusBarTicker::ParseTickerFile(
       "<html>\n<head><title>404 Not Found</title></head>\n<body>\n<h1>Not Found</h1>\n</body>\n"
       "</html>\n",
       items));
+  EXPECT_TRUE(items.empty());
 }
 
 TEST_F(TickerText, KeysTimeWindowAndShowSeconds) {

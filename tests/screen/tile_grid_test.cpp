@@ -119,6 +119,7 @@ TEST_F(TileGrid, TileCodeIsTheCodeOfTheReferenceCellFound) {
   EXPECT_EQ(GameScreen::TileCode(Tile(CellColor(0)), kW, kH, 64999), '.');  // no such sheet
   // A sheet with a ninth column: a box found there has no code.
   SaveBitmapFile(ReferenceSheet(9), Resource(kSheetId + 10));
+  SetBitmapResourceFolder(temp.path());
   EXPECT_EQ(GameScreen::TileCode(Tile(CellColor(8)), kW, kH, kSheetId + 10), '.');
 }
 
@@ -140,6 +141,7 @@ TEST_F(TileGrid, NewTilesAreCollectedOnceAndKnownOnTheNextRun) {
   for (int j : {10, 60, 110}) PaintTile(WindowCapture, j, 60, RGB(9, 9, 250));
   TileGridParams p = Lattice();
   SaveBitmapFile(Picture(8 * kW, 18 * kH), Resource(kSheetId));
+  SetBitmapResourceFolder(temp.path());
   ASSERT_TRUE(screen.CollectTileGrid(p));
   EXPECT_EQ(TileCodes, "......");
   ASSERT_TRUE(Written(TileGridSheetFile("tiles")));
@@ -155,8 +157,10 @@ TEST_F(TileGrid, NewTilesAreCollectedOnceAndKnownOnTheNextRun) {
   ASSERT_EQ(ReadBmpFile(temp.file("out/tiles_disp.bmp"), view), BmpError::kNone);
   EXPECT_EQ(view.width(), 8 * 12 / 2);
 
-  // The collected sheet as the reference: every point is known now.
+  // The collected sheet as the reference: every point is known now. Setting
+  // the folder again forgets the sheet read before.
   SaveBitmapFile(sheet, Resource(kSheetId));
+  SetBitmapResourceFolder(temp.path());
   ASSERT_TRUE(screen.CollectTileGrid(p));
   EXPECT_EQ(TileCodes, "000111");
 }

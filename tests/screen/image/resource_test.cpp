@@ -14,6 +14,7 @@
 #include "screen/image/resource_bitmap.h"
 #include "screen/image/template_family.h"
 #include "screen/image/template_search.h"
+#include "tests/base/temp_folder.h"
 #include "tests/screen/image/test_support.h"
 
 namespace {
@@ -123,10 +124,10 @@ TEST_F(BitmapResources, MaskedSearchesCompareTwoColourReductions) {
 TEST(BitmapResourceFolder, EachFileIsReadOnceAndKept) {
   TempFolder folder;
   const Picture mark = ExpectedMark();
-  ASSERT_TRUE(SaveBitmapFile(mark, folder.File("65001.bmp")));
-  SetBitmapResourceFolder(folder.path().string());
+  ASSERT_TRUE(SaveBitmapFile(mark, folder.file("65001.bmp")));
+  SetBitmapResourceFolder(folder.path());
   EXPECT_EQ(LoadBitmapResource(kMark), mark);
-  std::filesystem::remove(folder.File("65001.bmp"));
+  std::filesystem::remove(folder.file("65001.bmp"));
   EXPECT_EQ(BitmapResource(kMark), mark);
   Picture sheet(10, 5);
   for (int y = 0; y < 3; ++y) {
@@ -135,7 +136,7 @@ TEST(BitmapResourceFolder, EachFileIsReadOnceAndKept) {
   POINT out{-1, -1};
   EXPECT_TRUE(FindResourceInBitmap(sheet, kMark, out));
   EXPECT_EQ(out.x, 3 + 2);
-  SetBitmapResourceFolder(folder.path().string());  // forgets what it kept
+  SetBitmapResourceFolder(folder.path());  // forgets what it kept
   EXPECT_TRUE(LoadBitmapResource(kMark).empty());
   SetBitmapResourceFolder(TW_RES_DIR);
 }

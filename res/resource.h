@@ -17,6 +17,30 @@
 #define IDC_CLOCK_PLACE 1010
 #define IDC_TEST_BUTTON 1011
 
+// The About box (res/dialogs/about.rc). The two link areas are never shown:
+// they only say where the links are painted and where they take a click.
+#define IDD_ABOUT_DIALOG 100
+#define IDC_ABOUT_SECOND_NOTICE 999
+#define IDC_ABOUT_FIRST_NOTICE 1000
+#define IDC_ABOUT_WEBSITE_LINK 1062
+#define IDC_ABOUT_CONTACT_LINK 1063
+
+// The program options dialog (res/dialogs/program_options.rc).
+#define IDD_PROGRAM_OPTIONS 130
+#define IDC_OPTIONS_SPEED_GROUP 1001
+#define IDC_OPTIONS_WIN3_CHECK 1012
+#define IDC_OPTIONS_TEST_SOUND 1036
+#define IDC_OPTIONS_BROWSE_SOUND 1037
+#define IDC_OPTIONS_SOUND_FILE 1040
+#define IDC_OPTIONS_PLAY_TIME 1041
+#define IDC_OPTIONS_PLAY_AGAIN 1042
+#define IDC_OPTIONS_ON_TOP 1043
+#define IDC_OPTIONS_ALWAYS_HINT 1044
+#define IDC_OPTIONS_SPEED_SLIDER 1045
+#define IDC_OPTIONS_PLAY_SOUND 1047
+#define IDC_OPTIONS_DEFAULT 1161
+#define IDC_OPTIONS_TO_TRAY 1263
+
 // --- Menus and commands -----------------------------------------------------
 
 // res/menus.rc: the main dialog's menu bar and the tray icon's menu.

@@ -249,7 +249,7 @@ TEST_F(LocationWindowTest, MovedWindowStaysLocatedResizedOneLosesIt) {
     EXPECT_FALSE(screen.FindGame()) << grow.cx << "," << grow.cy;
     EXPECT_FALSE(GameLocated);
     EXPECT_EQ(SearchRegion, 1);
-    while (!screen.FindGame()) {
+    for (int call = 0; call < 6 && !screen.FindGame(); ++call) {
     }
     ASSERT_TRUE(screen.FindGame()) << "located in the square again";
   }

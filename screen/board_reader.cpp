@@ -3,6 +3,7 @@
 // origin; fixed boxes beside the marker hold the card's rank and suit marks.
 // A card's colour is the one its rank was read in, black tried first.
 #include "model/shared_values.h"
+#include "res/resource.h"
 #include "screen/game_screen.h"
 #include "base/geometry.h"
 #include "screen/image/capture.h"
@@ -11,9 +12,9 @@
 #include "screen/image/template_search.h"
 
 namespace {
-constexpr int kTableauMarker = 176;     // 24 x 7
-constexpr int kWasteMarker = 229;       // 27 x 7
-constexpr int kFoundationMarker = 228;  // 27 x 7
+constexpr int kTableauMarker = IDB_TABLEAU_CARD_MARKER;
+constexpr int kWasteMarker = IDB_WASTE_CARD_MARKER;
+constexpr int kFoundationMarker = IDB_FOUNDATION_CARD_MARKER;
 constexpr int kMarkerTolerance = 10;
 
 constexpr int kColumnOffsets[7] = {0, 98, 196, 298, 398, 498, 598};

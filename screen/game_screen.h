@@ -9,6 +9,8 @@
 #include <string>
 
 #include "base/wintypes.h"
+#include "model/action_list.h"
+#include "screen/action_player.h"
 #include "screen/glyph/text_recog.h"
 
 struct TileGridParams;
@@ -129,6 +131,16 @@ class GameScreen {
   int ReadLowerLeftNumber();
   int ReadRightNumber();
   int ReadDigit(RECT rect, COLORREF ink, int tolerance);
+  // --- Playing the game (game_screen_play.cpp) ---------------------------
+
+  // Plays an engine action list on the game with synthesised input, as
+  // ActionPlayer::Play describes; always true. Its pauses between actions
+  // dispatch messages, so the caller's handlers may run inside it.
+  bool PlayActions(const ActionList& list);
+  // Keeps LastPlayedPoint and MoveRepeatCount from list to list.
+  ActionPlayer Player;
+
+  // --- Members ----------------------------------------------------------
 
   HWND GameWindow = nullptr;
   TextRecog recogniser;

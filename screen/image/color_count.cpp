@@ -12,16 +12,28 @@
 namespace {
 
 // The matching pixels of count pixels of a row from p: sixteen at a time
-// where the row is long enough, the last sixteen less those counted.
+// where the row is long enough, the last sixteen less those counted. Each
+// block's bits are summed per byte (at most 3 to a byte: pixel bits lie
+// three apart), the bytes added up once for the row.
 int CountInRow(const uint8_t* p, int count, const ColorWindow& window) {
   int n = 0, x = 0;
   if (count >= 16) {
-    for (; x + 16 <= count; x += 16) n += BitCount(window.Block(p + 3 * x));
+    uint64_t bytes = 0;
+    int blocks = 0;
+    for (; x + 16 <= count; x += 16) {
+      bytes += BitsPerByte(window.Block(p + 3 * x));
+      if (++blocks == 85) {  // 85 x 3 = 255: as many as a byte sums
+        n += SumOfBytes(bytes);
+        bytes = 0;
+        blocks = 0;
+      }
+    }
     if (x < count) {
       const int counted = 16 - (count - x);
-      n += BitCount(window.Block(p + 3 * (count - 16)) & ~((uint64_t{1} << (3 * counted)) - 1));
+      bytes += BitsPerByte(window.Block(p + 3 * (count - 16)) & ~((uint64_t{1} << (3 * counted)) - 1));
       x = count;
     }
+    n += SumOfBytes(bytes);
   }
   for (; x < count; ++x) n += window.Matches(p + 3 * x);
   return n;

@@ -37,13 +37,14 @@ bool ScanForTemplatePlain(const Picture& source, const Picture& templ, int t, in
 // that the sixteen source pixels under one template pixel are sixteen
 // consecutive bytes.
 //
-// A group of places first counts its mismatches, lane by lane, over as many
-// template pixels as no lane can be out in (a place is out once its
-// mismatches exceed the allowance), at most 255 at a time so that a byte
-// holds the count. Once every lane is within 255 of being out, each lane
-// keeps the mismatches it may still take in a byte (down to 0: out) and the
-// group ends as soon as every lane is out. The first lane still in when the
-// template is done is the first match.
+// A place is out once its mismatches exceed the allowance, so none is out
+// before allowance + 1 template pixels: a group of places first only counts
+// its mismatches, lane by lane, over the first `allowance` pixels (for an
+// allowance past what a byte holds, 255 at a time, until every lane is
+// within a byte of being out). From there each lane keeps the mismatches it
+// may still take in a byte (down to 0: out), and the group ends as soon as
+// every lane is out. The first lane still in when the template is done is
+// the first match.
 namespace {
 
 typedef uint8_t Lanes __attribute__((vector_size(16)));
@@ -175,8 +176,8 @@ class GroupScan {
   }
 
  private:
-  // 0xFF in the lanes whose source pixel under template pixel n (at row r,
-  // column i) lies outside the tolerance.
+  // 0xFF in the lanes whose source pixel at column i of the planes' row b
+  // lies outside the tolerance of template pixel q.
   Lanes Miss(const uint8_t* b, int i, const TemplatePixel& q) const {
     const int stride = planes_.stride();
     Lanes d = Max(AbsDiff(Load(b + i), q.blue),

@@ -149,8 +149,8 @@ TEST(ColorCounts, AgreeWithThePixelRuleOnRowsOfEveryLength) {
   Picture p(70, 4);
   for (int y = 0; y < p.height(); ++y) {
     for (int x = 0; x < p.width(); ++x) {
-      auto near = [&](int c) { return std::clamp(c + static_cast<int>(random() % 61) - 30, 0, 255); };
-      p.SetPixel(x, y, random() % 4 == 0 ? RGB(255, 255, 255) : RGB(near(52), near(49), near(48)));
+      auto around = [&](int c) { return std::clamp(c + static_cast<int>(random() % 61) - 30, 0, 255); };
+      p.SetPixel(x, y, random() % 4 == 0 ? RGB(255, 255, 255) : RGB(around(52), around(49), around(48)));
     }
   }
   for (int tolerance : {0, 10, 25, 255}) {
@@ -236,8 +236,8 @@ TEST(ReduceToTwoColors, AgreesWithThePixelRuleOnRowsOfEveryLength) {
     Picture p(width, 2);
     for (int y = 0; y < 2; ++y) {
       for (int x = 0; x < width; ++x) {
-        auto near = [&](int c) { return std::clamp(c + static_cast<int>(random() % 61) - 30, 0, 255); };
-        p.SetPixel(x, y, RGB(near(52), near(49), near(48)));
+        auto around = [&](int c) { return std::clamp(c + static_cast<int>(random() % 61) - 30, 0, 255); };
+        p.SetPixel(x, y, RGB(around(52), around(49), around(48)));
       }
     }
     for (int tolerance : {0, 12, 25}) {

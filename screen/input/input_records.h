@@ -70,3 +70,28 @@ DragWaypoints DragWaypointsFor(POINT a, POINT b, int waypoints);
 // Point i of a drag from a to b in n even steps: a + (b - a) * i * (1 / n),
 // the fraction in single precision, truncated.
 POINT DragStepPoint(POINT a, POINT b, int i, int n);
+
+// The pixel an absolute coordinate puts the cursor on, as the system maps
+// it back.
+int PixelOfCoordinate(LONG d, int extent);
+
+// The cursor targets of the moves sent since the last press or release.
+// Under Wine on X11 a late pointer event from an earlier move can put the
+// cursor back on that move's target, and a press or release then lands
+// there. A cursor found on an earlier target of the trail, not on the last
+// one, can only have got there that way: the user's own moves take it
+// elsewhere.
+class MoveTrail {
+ public:
+  void Moved(POINT target);
+  // Before a press or release: the cursor went back to an earlier target.
+  // Starts a new trail from the last target.
+  bool WentBack(POINT cursor);
+  bool empty() const { return count_ == 0; }
+  POINT last() const { return targets_[count_ == 0 ? 0 : count_ - 1]; }
+
+ private:
+  static constexpr int kKept = 8;
+  POINT targets_[kKept] = {};
+  int count_ = 0;
+};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,38 @@ TEST(DragStepPoint, TruncatesTheFraction) {
   EXPECT_EQ(DragStepPoint(a, b, 1, 3).y, -3);
   EXPECT_EQ(DragStepPoint(a, b, 2, 3).x, 6);
   EXPECT_EQ(DragStepPoint(a, b, 2, 3).y, -6);
+}
+
+TEST(MoveTrail, TellsACursorPutBackOnAnEarlierTargetFromOneTheUserMoved) {
+  struct Case {
+    const char* name;
+    std::vector<POINT> moves;
+    POINT cursor;
+    bool went_back;
+  } cases[] = {
+      {"on the last target", {{10, 10}, {50, 30}, {90, 60}}, {90, 60}, false},
+      {"back on the halfway point", {{10, 10}, {50, 30}, {90, 60}}, {50, 30}, true},
+      {"back on the start", {{10, 10}, {50, 30}, {90, 60}}, {10, 10}, true},
+      {"moved elsewhere by the user", {{10, 10}, {50, 30}, {90, 60}}, {95, 60}, false},
+      {"no moves yet", {}, {5, 5}, false},
+  };
+  for (const Case& c : cases) {
+    MoveTrail trail;
+    for (POINT p : c.moves) trail.Moved(p);
+    EXPECT_EQ(trail.WentBack(c.cursor), c.went_back) << c.name;
+  }
+}
+
+TEST(MoveTrail, EachPressOrReleaseStartsAfreshFromTheLastTarget) {
+  MoveTrail trail;
+  trail.Moved(POINT{10, 10});
+  trail.Moved(POINT{50, 30});
+  EXPECT_FALSE(trail.WentBack(POINT{50, 30}));  // the press
+  // The release, with no move between: the press point is the target.
+  EXPECT_FALSE(trail.WentBack(POINT{50, 30}));
+  EXPECT_FALSE(trail.WentBack(POINT{10, 10})) << "the start is no longer on the trail";
+  trail.Moved(POINT{70, 30});
+  EXPECT_TRUE(trail.WentBack(POINT{50, 30})) << "the press point is";
 }
 
 }  // namespace

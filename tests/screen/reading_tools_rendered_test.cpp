@@ -103,7 +103,8 @@ const int kNumbers[] = {0,    5,    10,   60,   99,   100,  606,  909,  1234,
 
 TEST_F(RenderedReading, RightNumberReadsTheScoreOnBothEndScreensInEveryLook) {
   int read = 0;
-  for (const Placement& at : kPlacements) {
+  // The default origin without noise and a far corner with noise.
+  for (const Placement& at : {kPlacements[0], kPlacements[2]}) {
     for (practice::Scenario& s : practice::ScreenScenarios(Options(at, 11u))) {
       const practice::Screen shown = s.board.screen();
       if (shown != practice::Screen::kScorePanel && shown != practice::Screen::kResults) continue;

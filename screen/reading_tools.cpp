@@ -1,6 +1,7 @@
 // The pixel mask, the suit reader by templates and the number readers.
 #include "screen/reading_tools.h"
 
+#include "res/resource.h"
 #include "screen/game_screen.h"
 #include "screen/glyph/glyph_fonts.h"
 #include "screen/image/capture.h"
@@ -20,8 +21,10 @@ struct SuitTemplate {
 };
 // Three pictures a suit; the first found decides.
 constexpr SuitTemplate kSuitTemplates[] = {
-    {177, 'S'}, {184, 'S'}, {186, 'S'}, {178, 'D'}, {183, 'D'}, {187, 'D'},
-    {179, 'C'}, {181, 'C'}, {185, 'C'}, {180, 'H'}, {182, 'H'}, {188, 'H'},
+    {IDB_SUIT_SMALL_SPADE, 'S'},   {IDB_SUIT_ACE_SPADE, 'S'},   {IDB_SUIT_COURT_SPADE, 'S'},
+    {IDB_SUIT_SMALL_DIAMOND, 'D'}, {IDB_SUIT_ACE_DIAMOND, 'D'}, {IDB_SUIT_COURT_DIAMOND, 'D'},
+    {IDB_SUIT_SMALL_CLUB, 'C'},    {IDB_SUIT_ACE_CLUB, 'C'},    {IDB_SUIT_COURT_CLUB, 'C'},
+    {IDB_SUIT_SMALL_HEART, 'H'},   {IDB_SUIT_ACE_HEART, 'H'},   {IDB_SUIT_COURT_HEART, 'H'},
 };
 
 // Sets ColorTolerance for a search and puts it back to 0 on every way out.

@@ -1,6 +1,6 @@
 #include "model/shared_values.h"
 
-#include <mutex>
+#include <thread>
 
 mainType ScreenBoard;
 mainType SolveBoard;
@@ -16,13 +16,16 @@ std::atomic<POINT> MoveTo{POINT{-1, -1}};
 
 namespace {
 // Held by every writer of the move points, so two writes never interleave.
-std::mutex move_points_lock;
+// A write holds it for two stores only, so a writer that finds it taken
+// yields until it is free rather than sleeping on a lock.
+std::atomic_flag move_points_taken = ATOMIC_FLAG_INIT;
 }  // namespace
 
 void StoreMovePoints(POINT from, POINT to) {
-  std::lock_guard<std::mutex> hold(move_points_lock);
+  while (move_points_taken.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
   MoveTo.store(to);
   MoveFrom.store(from);
+  move_points_taken.clear(std::memory_order_release);
 }
 
 void ClearMovePoints() { StoreMovePoints(POINT{-1, -1}, POINT{-1, -1}); }

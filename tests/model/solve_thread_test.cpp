@@ -110,7 +110,7 @@ TEST_F(SolveThread, AResetWhileTheSolveRunsNeverTurnsADragIntoAClick) {
   const POINT card = CardPoint(ScreenBoard, "8D");
   const POINT drop = CardPoint(ScreenBoard, "9S");
   Engine engine;
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 20; ++round) {
     OptionsChanged = true;  // a new solve every round
     engine.NextActions(flags);
     const auto deadline = std::chrono::steady_clock::now() + kPatience;

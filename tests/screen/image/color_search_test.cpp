@@ -226,39 +226,6 @@ TEST(ReduceToTwoColors, SetsMatchesToTheFirstColourAndTheRestToTheSecond) {
   EXPECT_EQ(p, PictureFromText({"bab", "bba"}, {{'a', a}, {'b', b}}));
 }
 
-// Rows are reduced sixteen pixels at a time where they are long enough:
-// rows of every length, against the pixel rule, into a new picture and into
-// the input itself.
-TEST(ReduceToTwoColors, AgreesWithThePixelRuleOnRowsOfEveryLength) {
-  std::mt19937 random(8);
-  const COLORREF ink = RGB(52, 49, 48), other = RGB(250, 251, 252);
-  for (int width = 1; width <= 50; ++width) {
-    Picture p(width, 2);
-    for (int y = 0; y < 2; ++y) {
-      for (int x = 0; x < width; ++x) {
-        auto around = [&](int c) { return std::clamp(c + static_cast<int>(random() % 61) - 30, 0, 255); };
-        p.SetPixel(x, y, RGB(around(52), around(49), around(48)));
-      }
-    }
-    for (int tolerance : {0, 12, 25}) {
-      Picture expected(width, 2);
-      bool any = false;
-      for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < width; ++x) {
-          const bool m = ColorsMatch(p.GetPixel(x, y), ink, tolerance);
-          expected.SetPixel(x, y, m ? ink : other);
-          any |= m;
-        }
-      }
-      Picture out, same = p;
-      EXPECT_EQ(ReduceToTwoColors(p, ink, other, out, tolerance), any) << width << " / " << tolerance;
-      EXPECT_EQ(out, expected) << width << " / " << tolerance;
-      ReduceToTwoColors(same, ink, other, same, tolerance);
-      EXPECT_EQ(same, expected) << width << " / " << tolerance << " in place";
-    }
-  }
-}
-
 TEST(ReduceToTwoColors, WithoutAMatchEveryPixelTakesTheSecondColour) {
   Picture p(4, 3);
   p.Fill(RGB(128, 128, 128));

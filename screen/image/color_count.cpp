@@ -171,8 +171,12 @@ int CountColorPixelsInBitmap(const Picture& picture, COLORREF color, int left, i
   const COLORREF outside = picture.has_palette()
                                ? picture.palette()[picture.NearestPaletteIndex(RGB(0, 0, 0))]
                                : RGB(0, 0, 0);
-  // At most (2^32 - 1)^2 pixels: the product fits 64 unsigned bits.
-  const uint64_t all = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+  // Sides of at most 2^32: only the rectangle of the whole int range has
+  // more pixels than 64 unsigned bits hold, and it is counted as the most
+  // (the count saturates anyway).
+  const uint64_t all = (width >> 32) != 0 && (height >> 32) != 0
+                           ? UINT64_MAX
+                           : static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
   if (ColorsMatch(outside, color, tolerance)) count += all - on_picture;
   return Saturated(count);
 }

@@ -190,6 +190,8 @@ TEST(ColorCounts, ARectangleFarBeyondThePictureCountsItsOutsideToo) {
       {"a million a side, black: more than an int holds", p, RGB(0, 0, 0),
        {-1000000, -1000000, 1000000, 1000000}, INT_MAX},
       {"the widest rectangle", p, RGB(0, 0, 0), {INT_MIN, 0, INT_MAX, 0}, INT_MAX},
+      {"the whole int range, black", p, RGB(0, 0, 0), {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, INT_MAX},
+      {"the whole int range, white", p, RGB(255, 255, 255), {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 15},
       {"a wide band", p, RGB(0, 0, 0), {-30000, 0, 30000, 3}, 60001 * 4 - 16 + 1},
       {"wholly outside", p, RGB(0, 0, 0), {100, 100, 109, 104}, 50},
       {"palette: the outside is the entry nearest black", palette, RGB(10, 10, 10), {0, 0, 5, 0}, 2 + 3},

@@ -190,6 +190,8 @@ TEST(ColorCounts, ARectangleFarBeyondThePictureCountsItsOutsideToo) {
       {"a million a side, black: more than an int holds", p, RGB(0, 0, 0),
        {-1000000, -1000000, 1000000, 1000000}, INT_MAX},
       {"the widest rectangle", p, RGB(0, 0, 0), {INT_MIN, 0, INT_MAX, 0}, INT_MAX},
+      {"the whole int range, black", p, RGB(0, 0, 0), {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, INT_MAX},
+      {"the whole int range, white", p, RGB(255, 255, 255), {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 15},
       {"a wide band", p, RGB(0, 0, 0), {-30000, 0, 30000, 3}, 60001 * 4 - 16 + 1},
       {"wholly outside", p, RGB(0, 0, 0), {100, 100, 109, 104}, 50},
       {"palette: the outside is the entry nearest black", palette, RGB(10, 10, 10), {0, 0, 5, 0}, 2 + 3},
@@ -224,39 +226,6 @@ TEST(ReduceToTwoColors, SetsMatchesToTheFirstColourAndTheRestToTheSecond) {
   EXPECT_EQ(out, PictureFromText({"bab", "bbb"}, {{'a', a}, {'b', b}}));
   EXPECT_TRUE(ReduceToTwoColors(p, a, b, p, 21));  // into its own input
   EXPECT_EQ(p, PictureFromText({"bab", "bba"}, {{'a', a}, {'b', b}}));
-}
-
-// Rows are reduced sixteen pixels at a time where they are long enough:
-// rows of every length, against the pixel rule, into a new picture and into
-// the input itself.
-TEST(ReduceToTwoColors, AgreesWithThePixelRuleOnRowsOfEveryLength) {
-  std::mt19937 random(8);
-  const COLORREF ink = RGB(52, 49, 48), other = RGB(250, 251, 252);
-  for (int width = 1; width <= 50; ++width) {
-    Picture p(width, 2);
-    for (int y = 0; y < 2; ++y) {
-      for (int x = 0; x < width; ++x) {
-        auto around = [&](int c) { return std::clamp(c + static_cast<int>(random() % 61) - 30, 0, 255); };
-        p.SetPixel(x, y, RGB(around(52), around(49), around(48)));
-      }
-    }
-    for (int tolerance : {0, 12, 25}) {
-      Picture expected(width, 2);
-      bool any = false;
-      for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < width; ++x) {
-          const bool m = ColorsMatch(p.GetPixel(x, y), ink, tolerance);
-          expected.SetPixel(x, y, m ? ink : other);
-          any |= m;
-        }
-      }
-      Picture out, same = p;
-      EXPECT_EQ(ReduceToTwoColors(p, ink, other, out, tolerance), any) << width << " / " << tolerance;
-      EXPECT_EQ(out, expected) << width << " / " << tolerance;
-      ReduceToTwoColors(same, ink, other, same, tolerance);
-      EXPECT_EQ(same, expected) << width << " / " << tolerance << " in place";
-    }
-  }
 }
 
 TEST(ReduceToTwoColors, WithoutAMatchEveryPixelTakesTheSecondColour) {

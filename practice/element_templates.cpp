@@ -43,12 +43,9 @@ void AddBoard(std::vector<ShownTemplate>& out, const PracticeBoard& b) {
   } else {
     Add(out, look == 0 ? 195 : 208, 10, 29, 9, At(o, kGiveUpTemplate));
   }
-  if (!k.stock.empty()) {
-    Add(out, 196, 13, 19, 19, At(o, kStockMedallion));
-    Add(out, 194, 15, 67, 7, At(o, kDrawTabTemplate));
-  } else if (!k.waste.empty()) {
-    Add(out, 191, 16, 69, 7, At(o, kTurnOverTabTemplate));
-  }
+  if (b.StockBackShows()) Add(out, 196, 13, 19, 19, At(o, kStockMedallion));
+  if (b.DrawTabShows()) Add(out, 194, 15, 67, 7, At(o, kDrawTabTemplate));
+  if (b.TurnOverShows()) Add(out, 191, 16, 69, 7, At(o, kTurnOverTabTemplate));
   if (k.fan == 1 && !k.waste.empty() && k.waste.back().rank == 1) {
     Add(out, IsRed(k.waste.back()) ? 199 : 206, 14, 15, 16, At(o, kWasteAceTemplate));
   }

@@ -152,19 +152,24 @@ constexpr int kFoundation3BoxShift = 1;  // foundation 3's boxes lie 1 px right
 
 // --- Stock -----------------------------------------------------------------
 
-// The stock's card (face down) and its parts.
+// The stock's place: its card (face down) while it holds cards, an empty
+// slot once it is empty.
 constexpr int kStockLeft = 90;
 constexpr int kStockTop = -503;
+constexpr Box kStockPlace = {kStockLeft, kStockTop, kStockLeft + kCardWidth - 1,
+                             kStockTop + kCardHeight - 1};
 // Element 13: a medallion of the card back, template 196 (19 x 19), centred
-// here; the click point Element13Point is this centre.
+// here; the click point Element13Point is this centre. It shows while the
+// stock holds cards.
 constexpr Offset kStockMedallion = {127, -456};
-// Element 15: the blue-grey DRAW tab under the stock; template 194 (67 x 7)
-// centred here. DeckPoint is 15 px above it, on the stock.
+// Element 15: the blue-grey DRAW tab under the stock place; template 194
+// (67 x 7) centred here. DeckPoint is 15 px above it, on the stock place.
+// It stays when the stock is empty (see practice_board.h).
 constexpr Box kDrawTab = {92, -409, 162, -399};
 constexpr Offset kDrawTabTemplate = {127, -404};
-// Element 16: the golden TURN OVER tab under the waste, shown while the stock
-// is empty and the waste is not; template 191 (69 x 7) centred here, which
-// is also DeckPoint.
+// Element 16: the golden TURN OVER tab under the waste, shown only when
+// turning the waste over is the right move at once (see practice_board.h);
+// template 191 (69 x 7) centred here, which is also DeckPoint.
 constexpr Box kTurnOverTab = {198, -409, 282, -399};
 constexpr Offset kTurnOverTabTemplate = {240, -404};
 

@@ -40,9 +40,6 @@ bool Same(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 RECT Around(POINT p, int l, int t, int r, int b) {
   return RECT{p.x + l, p.y + t, p.x + r, p.y + b};
 }
-RECT At(practice::Box b, POINT o) {
-  return RECT{o.x + b.left, o.y + b.top, o.x + b.right, o.y + b.bottom};
-}
 
 void Paste(Picture& on, const Picture& templ, POINT centre) {
   const int left = centre.x - templ.width() / 2;
@@ -50,16 +47,6 @@ void Paste(Picture& on, const Picture& templ, POINT centre) {
   for (int y = 0; y < templ.height(); ++y) {
     for (int x = 0; x < templ.width(); ++x) on.SetPixel(left + x, top + y, templ.GetPixel(x, y));
   }
-}
-
-// The flags a read of the frame must give: every element the frame shows,
-// but the lone waste Ace, which nothing seeks.
-std::string ShownFlags(const practice::BoardTruth& truth) {
-  std::string flags(19, '.');
-  for (int e = 0; e < 19; ++e) {
-    if (truth.elements[e].shows && e != 14) flags[e] = 'X';
-  }
-  return flags;
 }
 
 POINT ElementCentre(const practice::BoardTruth& truth, int e) {
@@ -103,7 +90,7 @@ class ScreenReadTest : public ::testing::Test {
   void KnowHomeMarker() {
     static const Picture game_page = screen_testing::RenderInWindow(PracticeBoard());
     WindowCapture = game_page;
-    while (!screen.FindGame()) {
+    for (int call = 0; call < 6 && !screen.FindGame(); ++call) {
     }
     ChromeWindow = FakeWindow(2);
   }
@@ -132,14 +119,14 @@ TEST_F(ScreenReadTest, FlagsAndClickPointsOfEveryScreenAndLook) {
     if (site) KnowHomeMarker();
     WindowCapture = screen_testing::RenderInWindow(s.board);
     PrimeLocation(truth);
-    EXPECT_EQ(screen.ReadScreen(), ShownFlags(truth)) << s.name;
+    EXPECT_EQ(screen.ReadScreen(), practice::ExpectedFlags(truth)) << s.name;
     EXPECT_EQ(ScreenState, truth.screen_state) << s.name;
     // Once more: this read starts with its points and history set.
     ScreenHistory.assign(2, mainType());
     MoveFrom.store(POINT{5, 5});
     DeckPoint.store(POINT{0, 0});
     const std::string flags = screen.ReadScreen();
-    EXPECT_EQ(flags, ShownFlags(truth)) << s.name;
+    EXPECT_EQ(flags, practice::ExpectedFlags(truth)) << s.name;
     EXPECT_EQ(LastReadFlags, flags) << s.name;
     EXPECT_EQ(ColorTolerance, 0) << s.name;
     EXPECT_TRUE(Same(screen.GameOrigin, ToWindow(truth.origin))) << s.name;
@@ -381,8 +368,9 @@ TEST_F(ScreenReadTest, HeldButtonReturnsTheLastFlagsAndChangesNothing) {
   PracticeBoard dealt;
   practice::ClickElement(dealt, 12);
   WindowCapture = screen_testing::RenderInWindow(dealt);
-  while (!screen.FindGame()) {
+  for (int call = 0; call < 6 && !screen.FindGame(); ++call) {
   }
+  ASSERT_TRUE(GameLocated);
 
   held = true;
   EXPECT_EQ(screen.ReadScreen(), std::string(19, '.')) << "no read yet: 19 dots";

@@ -66,16 +66,12 @@ void MoveTrail::Moved(POINT target) {
   targets_[count_++] = target;
 }
 
-bool MoveTrail::WentBack(POINT cursor) {
+bool MoveTrail::WentBack(POINT cursor) const {
   if (count_ == 0) return false;
   POINT target = last();
-  bool back = false;
-  if (cursor.x != target.x || cursor.y != target.y) {
-    for (int i = 0; i + 1 < count_; ++i) {
-      back = back || (targets_[i].x == cursor.x && targets_[i].y == cursor.y);
-    }
+  if (cursor.x == target.x && cursor.y == target.y) return false;
+  for (int i = 0; i + 1 < count_; ++i) {
+    if (targets_[i].x == cursor.x && targets_[i].y == cursor.y) return true;
   }
-  targets_[0] = target;
-  count_ = 1;
-  return back;
+  return false;
 }

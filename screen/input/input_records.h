@@ -75,18 +75,18 @@ POINT DragStepPoint(POINT a, POINT b, int i, int n);
 // it back.
 int PixelOfCoordinate(LONG d, int extent);
 
-// The cursor targets of the moves sent since the last press or release.
-// Under Wine on X11 a late pointer event from an earlier move can put the
-// cursor back on that move's target, and a press or release then lands
-// there. A cursor found on an earlier target of the trail, not on the last
-// one, can only have got there that way: the user's own moves take it
-// elsewhere.
+// The cursor targets of the last few moves sent. Under Wine on X11 each
+// move warps the X pointer, and the program whose window lies under it gets
+// the X server's motion event for it and feeds that back as input, late
+// when its thread is busy: the cursor goes back to an earlier target, and a
+// press or release then lands there. A cursor found on an earlier target of
+// the trail, not on the last one, can only have got there that way: the
+// user's own moves take it elsewhere.
 class MoveTrail {
  public:
   void Moved(POINT target);
   // Before a press or release: the cursor went back to an earlier target.
-  // Starts a new trail from the last target.
-  bool WentBack(POINT cursor);
+  bool WentBack(POINT cursor) const;
   bool empty() const { return count_ == 0; }
   POINT last() const { return targets_[count_ == 0 ? 0 : count_ - 1]; }
 

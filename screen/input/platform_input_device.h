@@ -3,9 +3,8 @@
 // keep everything else real.
 //
 // A press or release finds the cursor where the last move put it: when a
-// late pointer event of the platform took it back to an earlier target of
-// the same gesture (seen under Wine on X11), the last move is sent again
-// first.
+// late pointer event took it back to an earlier target (MoveTrail; seen
+// under Wine on X11), the last move is sent again first.
 #pragma once
 
 #include "screen/input/input_device.h"

@@ -46,12 +46,15 @@ double NowMs() {
   return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
-// Real input at a fast play speed: the pauses between actions and the
-// input routines' own pauses are cut short. It notes when the first record
-// of a play goes out.
+// Real input at a fast play speed: the pauses between actions are cut to
+// 10 ms and the input routines' own pauses to half. Not shorter: the
+// practice window replays the pointer events of a drag's earlier moves
+// late, and with a quarter of the pauses a release could come while the
+// cursor stood on the halfway point. It notes when the first record of a
+// play goes out.
 class FastPlay : public Win32InputDevice {
  public:
-  void Pause(unsigned ms) override { Win32InputDevice::Pause(ms / 4); }
+  void Pause(unsigned ms) override { Win32InputDevice::Pause(ms / 2); }
   void PausePumping(unsigned ms) override { Win32InputDevice::PausePumping(std::min(ms, 10u)); }
   void SendMouse(const MouseRecord& record) override {
     if (first_record < 0) first_record = NowMs();
@@ -197,8 +200,7 @@ class FirstLoop : public ::testing::Test {
     // short double-click time keeps the loop's presses plain presses.
     double_click_time_ = GetDoubleClickTime();
     SetDoubleClickTime(150);
-    // Seed 3: the engine gives deal 0 up by itself; deals 1 and 2 go round
-    // the stock.
+    // Seed 3: three short deals, all given up.
     browser = std::make_unique<PracticeBrowser>(
         std::vector<std::string>{"--seed", "3", "--size", "848x600", "--zoom", "100", "--pos", "0,0"});
     ASSERT_TRUE(browser->ok());
@@ -244,25 +246,6 @@ class FirstLoop : public ::testing::Test {
     return true;
   }
 
-  // The practice board turns the stock over without end, and the engine
-  // counts each turn-over as progress: after two turn-overs in a row of
-  // plays that only turned the stock, MoveStuck is raised, as the repeat
-  // watch raises it for one point clicked over and over, and the engine
-  // gives the deal up by its own give-up action.
-  void WatchStockRounds(const Lines& added) {
-    bool stock_only = true;
-    for (const std::string& l : added) {
-      stock_only = stock_only && (l.find(" taken stock ") != std::string::npos ||
-                                  l.find(" taken turn-over ") != std::string::npos);
-    }
-    turn_overs_ = stock_only ? turn_overs_ + (Contains(added, " turn-over ") ? 1 : 0) : 0;
-    if (turn_overs_ >= 2) {
-      MoveStuck.store(true);
-      ++stuck_raised;
-      turn_overs_ = 0;
-    }
-  }
-
   FastPlay device;
   ScopedInputDevice scope{device};
   std::unique_ptr<PracticeBrowser> browser;
@@ -270,11 +253,9 @@ class FirstLoop : public ::testing::Test {
   Engine engine;
   Lines log;
   double changed_at = 0;
-  int stuck_raised = 0;
 
  private:
   UINT double_click_time_ = 500;
-  int turn_overs_ = 0;
 };
 
 TEST_F(FirstLoop, PlaysDealsToTheirEndThroughEveryEndScreen) {
@@ -298,7 +279,6 @@ TEST_F(FirstLoop, PlaysDealsToTheirEndThroughEveryEndScreen) {
     }
     std::string fault = Fault(p);
     if (!fault.empty()) faults.push_back(fault);
-    WatchStockRounds(p.added);
   }
 
   // Three deals ended, each won or given up by the engine's give-up click,
@@ -323,9 +303,8 @@ TEST_F(FirstLoop, PlaysDealsToTheirEndThroughEveryEndScreen) {
   for (size_t i = 0; i < faults.size() && i < 10; ++i) ADD_FAILURE() << faults[i];
   EXPECT_TRUE(faults.empty()) << faults.size() << " plays went wrong; the log:" << Joined(log);
 
-  std::printf("first loop: %d plays, %d reads with nothing to play, %d deals ended, MoveStuck "
-              "raised after a round of the stock %d times\n",
-              plays, idle_reads, ended, stuck_raised);
+  std::printf("first loop: %d plays, %d reads with nothing to play, %d deals ended\n", plays,
+              idle_reads, ended);
   std::printf("first loop: deal 0, %zu moves: median %.1f ms from a changed screen to the first "
               "input record of the next move (%.1f ms from the start of its read)\n",
               change_to_input.size(), Median(change_to_input), Median(read_to_input));

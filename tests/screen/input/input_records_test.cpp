@@ -113,6 +113,8 @@ TEST(MoveTrail, TellsACursorPutBackOnAnEarlierTargetFromOneTheUserMoved) {
       {"back on the halfway point", {{10, 10}, {50, 30}, {90, 60}}, {50, 30}, true},
       {"back on the start", {{10, 10}, {50, 30}, {90, 60}}, {10, 10}, true},
       {"moved elsewhere by the user", {{10, 10}, {50, 30}, {90, 60}}, {95, 60}, false},
+      {"back where the last click put it back", {{1200, 1000}, {40, 50}, {300, 60}}, {1200, 1000},
+       true},
       {"no moves yet", {}, {5, 5}, false},
   };
   for (const Case& c : cases) {
@@ -122,16 +124,13 @@ TEST(MoveTrail, TellsACursorPutBackOnAnEarlierTargetFromOneTheUserMoved) {
   }
 }
 
-TEST(MoveTrail, EachPressOrReleaseStartsAfreshFromTheLastTarget) {
+TEST(MoveTrail, KeepsTheLastEightTargets) {
   MoveTrail trail;
-  trail.Moved(POINT{10, 10});
-  trail.Moved(POINT{50, 30});
-  EXPECT_FALSE(trail.WentBack(POINT{50, 30}));  // the press
-  // The release, with no move between: the press point is the target.
-  EXPECT_FALSE(trail.WentBack(POINT{50, 30}));
-  EXPECT_FALSE(trail.WentBack(POINT{10, 10})) << "the start is no longer on the trail";
-  trail.Moved(POINT{70, 30});
-  EXPECT_TRUE(trail.WentBack(POINT{50, 30})) << "the press point is";
+  for (int i = 0; i < 10; ++i) trail.Moved(POINT{i, 0});
+  EXPECT_FALSE(trail.WentBack(POINT{1, 0})) << "no longer kept";
+  EXPECT_TRUE(trail.WentBack(POINT{2, 0}));
+  EXPECT_TRUE(trail.WentBack(POINT{8, 0}));
+  EXPECT_FALSE(trail.WentBack(POINT{9, 0})) << "the last target";
 }
 
 }  // namespace

@@ -75,8 +75,13 @@ Lanes AbsDiff(Lanes a, Lanes b) { return (a > b ? a : b) - (a > b ? b : a); }
 Lanes Max(Lanes a, Lanes b) { return a > b ? a : b; }
 
 // One template pixel's colour, spread over the lanes.
+// The pixels live in a std::vector, whose memory the 32-bit runtime aligns
+// to 8 bytes only while the compiler would take 16 for granted: they are
+// kept as lanes that may lie anywhere, so every read of them is an
+// unaligned load.
+typedef uint8_t StoredLanes __attribute__((vector_size(16), aligned(1)));
 struct TemplatePixel {
-  Lanes blue, green, red;
+  StoredLanes blue, green, red;
 };
 
 // Each row of the searched area as three planes of `stride` bytes: blue,

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <string>
 
 #include "model/shared_values.h"
 #include "practice/klondike.h"
@@ -58,33 +57,6 @@ void BM_ReadScreenLocatedBoard(benchmark::State& state) {
   state.counters["cards"] = ScreenBoard.CardCount();
 }
 BENCHMARK(BM_ReadScreenLocatedBoard)->Unit(benchmark::kMicrosecond);
-
-// The parts of that read: the location in the square, each board detector.
-void BM_ReadScreenPart(benchmark::State& state) {
-  const int part = static_cast<int>(state.range(0));
-  practice::PracticeBoard board = PlayedBoard(0);
-  WindowCapture = InWindow(board.Render());
-  RememberedGameWindow = reinterpret_cast<HWND>(static_cast<intptr_t>(1));
-  GameScreen screen;
-  for (int i = 0; i < 6 && ScreenState != kScreenBoard; ++i) screen.ReadScreen();
-  char c = '.';
-  for (auto _ : state) {
-    switch (part) {
-      case 0: c = screen.FindGame() ? 'X' : '.'; break;
-      case 6: c = screen.DetectElement6(); break;
-      case 10: c = screen.DetectElement10(); break;
-      case 12: c = screen.DetectElement12(); break;
-      case 13: c = screen.DetectElement13(); break;
-      case 15: c = screen.DetectElement15(); break;
-      case 16: c = screen.DetectElement16(); break;
-      case 99: screen.ReadBoard(); break;
-    }
-    benchmark::DoNotOptimize(c);
-  }
-  state.SetLabel(part == 0 ? "locate" : part == 99 ? "board read" : "element " + std::to_string(part));
-}
-BENCHMARK(BM_ReadScreenPart)->Arg(0)->Arg(6)->Arg(13)->Arg(10)->Arg(15)->Arg(16)->Arg(12)->Arg(99)
-    ->Unit(benchmark::kMicrosecond);
 
 // An unlocated call searching region 1 (nothing there: the home marker and
 // five markers) or region 3 (the dark-blue board, found by the last of the

@@ -57,6 +57,21 @@
 #define IDB_FOUNDATION_CARD_MARKER 228  // 27 x 7
 #define IDB_WASTE_CARD_MARKER 229       // 27 x 7
 
+// Suit pictures of the suit reader by templates, three a suit: the top of a
+// small suit (7 x 6), of an Ace's centre pip and of a court card's pip (7 x 7).
+#define IDB_SUIT_SMALL_SPADE 177        // 7 x 6
+#define IDB_SUIT_SMALL_DIAMOND 178      // 7 x 6
+#define IDB_SUIT_SMALL_CLUB 179         // 7 x 6
+#define IDB_SUIT_SMALL_HEART 180        // 7 x 6
+#define IDB_SUIT_ACE_CLUB 181           // 7 x 7
+#define IDB_SUIT_ACE_HEART 182          // 7 x 7
+#define IDB_SUIT_ACE_DIAMOND 183        // 7 x 7
+#define IDB_SUIT_ACE_SPADE 184          // 7 x 7
+#define IDB_SUIT_COURT_CLUB 185         // 7 x 7
+#define IDB_SUIT_COURT_SPADE 186        // 7 x 7
+#define IDB_SUIT_COURT_DIAMOND 187      // 7 x 7
+#define IDB_SUIT_COURT_HEART 188        // 7 x 7
+
 // --- Dialogs and controls ---------------------------------------------------
 
 // The main dialog (res/dialogs/main.rc) and the controls of its skinned base.

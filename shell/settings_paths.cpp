@@ -52,8 +52,11 @@ std::string FolderOfPath(const std::string& path) {
 bool SettingsPathFor(const char* program_path, char (&out)[kSettingsPathSize]) {
   out[0] = '\0';
   if (program_path == nullptr) return false;
+  // A bare file name is no place: the profile functions would take it as a
+  // file in the Windows folder.
   const char* last = FindLastBackslash(program_path);
-  std::size_t folder_length = last == nullptr ? 0 : static_cast<std::size_t>(last - program_path) + 1;
+  if (last == nullptr) return false;
+  std::size_t folder_length = static_cast<std::size_t>(last - program_path) + 1;
   std::size_t name_length = std::strlen(kSettingsFileName);
   if (folder_length + name_length + 1 > kSettingsPathSize) return false;
   std::memcpy(out, program_path, folder_length);

@@ -23,10 +23,10 @@ const char* FindLastBackslash(const char* path);
 std::string FolderOfPath(const std::string& path);
 
 // Writes the settings file's path for a program's full path into out:
-// kSettingsFileName right after the path's last backslash (at the start for
-// a path without one). When that path and its zero do not fit in out, out
-// becomes empty and the answer is false: the settings file is then not used
-// at all, rather than a cut path naming some other file.
+// kSettingsFileName right after the path's last backslash. When that path
+// and its zero do not fit in out, or the program's path has no backslash,
+// out becomes empty and the answer is false: the settings file is then not
+// used at all, rather than a cut path naming some other file.
 bool SettingsPathFor(const char* program_path, char (&out)[kSettingsPathSize]);
 
 // The full path of a file named relative to a folder: forward slashes in the

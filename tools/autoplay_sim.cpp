@@ -1,8 +1,11 @@
 // autoplay_sim: plays deals of the practice board the way AutoPlay does
 // (render, read, decide, act) and prints how each ended and the totals.
 //
-//   autoplay_sim [--deals N] [--seed S] [--first-deal N] [--step-limit N]
-//                [--quiet] [--trace]
+//   autoplay_sim [--deals N] [--seed S] [--first-deal N] [--noise N]
+//                [--step-limit N] [--quiet] [--trace]
+//
+// 200 deals from deal 0 of seed 1 unless told otherwise; --noise moves every
+// channel of every pixel by up to N levels, as PracticeOptions::noise does.
 //
 // Prints one line per deal ("deal 3 given up moves 57 steps 88 foundation
 // 12", "(stuck)" when MoveStuck gave it up), unless --quiet, then "won W
@@ -35,6 +38,8 @@ int main(int argc, char** argv) {
       options.board.seed = static_cast<uint32_t>(value());
     } else if (a == "--first-deal") {
       options.board.first_deal = static_cast<int>(value());
+    } else if (a == "--noise") {
+      options.board.noise = static_cast<int>(value());
     } else if (a == "--step-limit") {
       options.step_limit = static_cast<int>(value());
     } else if (a == "--quiet") {

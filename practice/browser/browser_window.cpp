@@ -188,6 +188,7 @@ LRESULT BrowserWindow::OnPage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       SetFocus(w);
+      button_down_ = true;
       SetCapture(w);
       OnMouse(msg, lp);
       return 0;
@@ -195,8 +196,17 @@ LRESULT BrowserWindow::OnPage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
       OnMouse(msg, lp);
       return 0;
     case WM_LBUTTONUP:
+      button_down_ = false;
       if (GetCapture() == w) ReleaseCapture();
       OnMouse(msg, lp);
+      return 0;
+    case WM_CAPTURECHANGED:
+      // Another window took the mouse during a press: the press ends where
+      // the mouse was last seen, as a release there would end it.
+      if (button_down_) {
+        button_down_ = false;
+        OnMouse(WM_LBUTTONUP, last_mouse_);
+      }
       return 0;
   }
   return DefWindowProcA(w, msg, wp, lp);
@@ -216,6 +226,7 @@ bool BrowserWindow::OnKey(WPARAM key) {
 }
 
 void BrowserWindow::OnMouse(UINT msg, LPARAM lp) {
+  last_mouse_ = lp;
   POINT p = ViewToPage(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}, zoom_);
   switch (msg) {
     case WM_LBUTTONDOWN: board_.MouseDown(p.x, p.y); break;

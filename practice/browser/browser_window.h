@@ -67,6 +67,9 @@ class BrowserWindow {
   HWND top_ = nullptr;
   HWND page_ = nullptr;
   HANDLE log_file_ = INVALID_HANDLE_VALUE;
+  // The primary button is held on the page, and the last mouse position.
+  bool button_down_ = false;
+  LPARAM last_mouse_ = 0;
   size_t logged_ = 0;
   // The page picture as last drawn, and what it was drawn from.
   Picture view_;

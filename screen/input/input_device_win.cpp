@@ -26,7 +26,8 @@ POINT Win32InputDevice::CursorPos() {
   return p;
 }
 
-void Win32InputDevice::SendMouse(const MouseRecord& record) {
+namespace {
+void SendOneRecord(const MouseRecord& record) {
   INPUT in = {};
   in.type = INPUT_MOUSE;
   in.mi.dx = record.dx;
@@ -36,6 +37,22 @@ void Win32InputDevice::SendMouse(const MouseRecord& record) {
   in.mi.time = 0;
   in.mi.dwExtraInfo = 0;
   SendInput(1, &in, sizeof(INPUT));
+}
+}  // namespace
+
+void Win32InputDevice::SendMouse(const MouseRecord& record) {
+  if (record.flags == kMouseMoveAbsolute) {
+    trail_.Moved(POINT{PixelOfCoordinate(record.dx, ScreenWidth()),
+                       PixelOfCoordinate(record.dy, ScreenHeight())});
+  } else if (trail_.WentBack(CursorPos())) {
+    POINT target = trail_.last();
+    MouseRecord again;
+    again.dx = AbsoluteCoordinate(target.x, ScreenWidth());
+    again.dy = AbsoluteCoordinate(target.y, ScreenHeight());
+    again.flags = kMouseMoveAbsolute;
+    SendOneRecord(again);
+  }
+  SendOneRecord(record);
 }
 
 void Win32InputDevice::SendKeys(const KeyRecord* records, int count) {

@@ -53,3 +53,25 @@ POINT DragStepPoint(POINT a, POINT b, int i, int n) {
   return POINT{a.x + static_cast<LONG>(static_cast<float>(b.x - a.x) * fraction),
                a.y + static_cast<LONG>(static_cast<float>(b.y - a.y) * fraction)};
 }
+
+int PixelOfCoordinate(LONG d, int extent) {
+  return static_cast<int>((static_cast<int64_t>(d) * extent) >> 16);
+}
+
+void MoveTrail::Moved(POINT target) {
+  if (count_ == kKept) {
+    for (int i = 1; i < kKept; ++i) targets_[i - 1] = targets_[i];
+    --count_;
+  }
+  targets_[count_++] = target;
+}
+
+bool MoveTrail::WentBack(POINT cursor) const {
+  if (count_ == 0) return false;
+  POINT target = last();
+  if (cursor.x == target.x && cursor.y == target.y) return false;
+  for (int i = 0; i + 1 < count_; ++i) {
+    if (targets_[i].x == cursor.x && targets_[i].y == cursor.y) return true;
+  }
+  return false;
+}

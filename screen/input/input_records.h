@@ -70,3 +70,28 @@ DragWaypoints DragWaypointsFor(POINT a, POINT b, int waypoints);
 // Point i of a drag from a to b in n even steps: a + (b - a) * i * (1 / n),
 // the fraction in single precision, truncated.
 POINT DragStepPoint(POINT a, POINT b, int i, int n);
+
+// The pixel an absolute coordinate puts the cursor on, as the system maps
+// it back.
+int PixelOfCoordinate(LONG d, int extent);
+
+// The cursor targets of the last few moves sent. Under Wine on X11 each
+// move warps the X pointer, and the program whose window lies under it gets
+// the X server's motion event for it and feeds that back as input, late
+// when its thread is busy: the cursor goes back to an earlier target, and a
+// press or release then lands there. A cursor found on an earlier target of
+// the trail, not on the last one, can only have got there that way: the
+// user's own moves take it elsewhere.
+class MoveTrail {
+ public:
+  void Moved(POINT target);
+  // Before a press or release: the cursor went back to an earlier target.
+  bool WentBack(POINT cursor) const;
+  bool empty() const { return count_ == 0; }
+  POINT last() const { return targets_[count_ == 0 ? 0 : count_ - 1]; }
+
+ private:
+  static constexpr int kKept = 8;
+  POINT targets_[kKept] = {};
+  int count_ = 0;
+};

@@ -1,6 +1,10 @@
 // The Windows device: the real calls behind each seam of InputDevice. Tests
 // derive from it to script only the random draws or the pumping pauses and
 // keep everything else real.
+//
+// A press or release finds the cursor where the last move put it: when a
+// late pointer event took it back to an earlier target (MoveTrail; seen
+// under Wine on X11), the last move is sent again first.
 #pragma once
 
 #include "screen/input/input_device.h"
@@ -23,4 +27,7 @@ class Win32InputDevice : public InputDevice {
   void PausePumping(unsigned ms) override;
   DWORD Ticks() override;
   int Rand() override;
+
+ private:
+  MoveTrail trail_;
 };

@@ -218,6 +218,41 @@ TEST_F(LocationWindowTest, NoResizeWithoutHomeMarkerOrRenderChildOrChromeOrWhile
   EXPECT_EQ(ChromeWindow, w.get());
 }
 
+// A marker painted in a real window is found by the call whose region holds
+// it whole: the four quarters, then the two strips (the window is 700 x 600:
+// halves at 350 and 300, strips 320-380 and 270-330); the card board's
+// marker only in the lower left quarter.
+TEST_F(LocationWindowTest, MarkerFoundInTheRegionThatHoldsIt) {
+  struct Case {
+    int id;
+    POINT centre;
+    int calls;  // 0: not within six calls
+  } cases[] = {
+      {IDB_DIALOG_CORNER, {100, 100}, 1},    {IDB_DIALOG_CORNER, {600, 100}, 2},
+      {IDB_DIALOG_CORNER, {100, 500}, 3},    {IDB_DIALOG_CORNER, {600, 500}, 4},
+      {IDB_DIALOG_CORNER, {350, 100}, 5},    {IDB_DIALOG_CORNER, {100, 300}, 6},
+      {IDB_BOARD_FRAME_GREY, {100, 500}, 3}, {IDB_BOARD_FRAME_GREY, {600, 100}, 0},
+  };
+  WindowSpec spec = Browser("TwPlainWindow");
+  spec.width = 700;
+  spec.height = 600;
+  TestWindow w(spec);
+  for (const Case& c : cases) {
+    screen_testing::ResetScreenState();
+    w.ClearPictures();
+    w.Show(LoadBitmapResource(c.id), c.centre);
+    int found_at = 0;
+    for (int call = 1; call <= 6 && found_at == 0; ++call) {
+      if (screen.FindGame()) found_at = call;
+    }
+    EXPECT_EQ(found_at, c.calls) << c.id << " at " << c.centre.x << "," << c.centre.y;
+    if (found_at != 0) {
+      EXPECT_EQ(screen.GameOrigin.x, c.centre.x);
+      EXPECT_EQ(screen.GameOrigin.y, c.centre.y);
+    }
+  }
+}
+
 // A marker painted in the lower right quarter of a window: found by the
 // fourth call, kept while the window moves, lost when its size changes.
 TEST_F(LocationWindowTest, MovedWindowStaysLocatedResizedOneLosesIt) {
@@ -249,7 +284,7 @@ TEST_F(LocationWindowTest, MovedWindowStaysLocatedResizedOneLosesIt) {
     EXPECT_FALSE(screen.FindGame()) << grow.cx << "," << grow.cy;
     EXPECT_FALSE(GameLocated);
     EXPECT_EQ(SearchRegion, 1);
-    while (!screen.FindGame()) {
+    for (int call = 0; call < 6 && !screen.FindGame(); ++call) {
     }
     ASSERT_TRUE(screen.FindGame()) << "located in the square again";
   }

@@ -40,9 +40,6 @@ bool Same(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 RECT Around(POINT p, int l, int t, int r, int b) {
   return RECT{p.x + l, p.y + t, p.x + r, p.y + b};
 }
-RECT At(practice::Box b, POINT o) {
-  return RECT{o.x + b.left, o.y + b.top, o.x + b.right, o.y + b.bottom};
-}
 
 void Paste(Picture& on, const Picture& templ, POINT centre) {
   const int left = centre.x - templ.width() / 2;
@@ -93,7 +90,7 @@ class ScreenReadTest : public ::testing::Test {
   void KnowHomeMarker() {
     static const Picture game_page = screen_testing::RenderInWindow(PracticeBoard());
     WindowCapture = game_page;
-    while (!screen.FindGame()) {
+    for (int call = 0; call < 6 && !screen.FindGame(); ++call) {
     }
     ChromeWindow = FakeWindow(2);
   }
@@ -371,8 +368,9 @@ TEST_F(ScreenReadTest, HeldButtonReturnsTheLastFlagsAndChangesNothing) {
   PracticeBoard dealt;
   practice::ClickElement(dealt, 12);
   WindowCapture = screen_testing::RenderInWindow(dealt);
-  while (!screen.FindGame()) {
+  for (int call = 0; call < 6 && !screen.FindGame(); ++call) {
   }
+  ASSERT_TRUE(GameLocated);
 
   held = true;
   EXPECT_EQ(screen.ReadScreen(), std::string(19, '.')) << "no read yet: 19 dots";

@@ -101,8 +101,11 @@ TEST(SettingsPathFor, PutsTheFileBesideTheProgram) {
   char path[kSettingsPathSize];
   ASSERT_TRUE(SettingsPathFor("C:\\Tool\\prog.exe", path));
   EXPECT_STREQ(path, "C:\\Tool\\Quennet.ini");
-  ASSERT_TRUE(SettingsPathFor("prog.exe", path));
-  EXPECT_STREQ(path, "Quennet.ini");
+  ASSERT_TRUE(SettingsPathFor("\\\\server\\share\\prog.exe", path));
+  EXPECT_STREQ(path, "\\\\server\\share\\Quennet.ini");
+  // A bare name would send the profile functions to the Windows folder.
+  EXPECT_FALSE(SettingsPathFor("prog.exe", path));
+  EXPECT_STREQ(path, "");
 }
 
 // The settings file's path must fit in 260 characters with its zero; one

@@ -147,7 +147,7 @@ PracticeBrowser::PracticeBrowser(const std::vector<std::string>& options) {
     }
     Sleep(20);
   }
-  PaintNow();
+  Settle();
 }
 
 PracticeBrowser::~PracticeBrowser() {
@@ -185,25 +185,26 @@ std::vector<std::string> PracticeBrowser::LogLines() const {
   return lines;
 }
 
-bool PracticeBrowser::WaitForChange(int frame, size_t log_lines, DWORD limit_ms) {
+bool PracticeBrowser::WaitForLog(size_t log_lines, DWORD limit_ms) {
   DWORD start = GetTickCount();
-  bool changed = false;
-  while (!changed && GetTickCount() - start < limit_ms) {
-    changed = ReadTruth().frame > frame || LogLines().size() > log_lines;
-    if (!changed) Sleep(5);
+  bool grew = LogLines().size() > log_lines;
+  while (!grew && GetTickCount() - start < limit_ms) {
+    Sleep(1);
+    grew = LogLines().size() > log_lines;
   }
-  PaintNow();
-  return changed;
+  Settle();
+  return grew;
 }
 
-void PracticeBrowser::PaintNow() const {
-  // Sent across processes, the paint is done when the call returns.
-  if (page_ != nullptr) UpdateWindow(page_);
-  if (window_ != nullptr) UpdateWindow(window_);
+void PracticeBrowser::Settle() const {
+  if (window_ == nullptr) return;
+  // A sent message is handled once the window is back in its message loop,
+  // after the input message that wrote the log; the paint is sent across
+  // and done when UpdateWindow returns.
   DWORD_PTR result = 0;
-  if (window_ != nullptr) {
-    SendMessageTimeoutA(window_, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result);
-  }
+  SendMessageTimeoutA(window_, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result);
+  if (page_ != nullptr) UpdateWindow(page_);
+  UpdateWindow(window_);
 }
 
 }  // namespace practice_process

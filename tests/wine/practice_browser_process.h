@@ -62,12 +62,13 @@ class PracticeBrowser {
 
   // The truth as it stands now; frame -1 while it cannot be read.
   Truth ReadTruth() const;
-  // Waits until the truth's frame is past `frame` or the log has more than
-  // `log_lines` lines, up to limit_ms; then makes the page paint what it
-  // shows. True when something changed.
-  bool WaitForChange(int frame, size_t log_lines, DWORD limit_ms);
-  // Makes the page paint now, so a capture sees the current frame.
-  void PaintNow() const;
+  // Waits until the log has more than `log_lines` lines, up to limit_ms,
+  // then until the window has handled what came before (its truth is then
+  // written) and painted it. True when the log grew.
+  bool WaitForLog(size_t log_lines, DWORD limit_ms);
+  // Lets the window finish the message it handles and paint what it shows,
+  // so that a capture sees the current frame.
+  void Settle() const;
   // Every line of the move log so far.
   std::vector<std::string> LogLines() const;
 

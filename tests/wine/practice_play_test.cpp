@@ -81,10 +81,9 @@ class PlayOnPractice : public ::testing::Test {
   // Plays the list and returns the move log lines it added, waiting up to
   // limit_ms for the first.
   Lines Play(const ActionList& list, DWORD limit_ms = 3000) {
-    Truth before = browser->ReadTruth();
     size_t lines = browser->LogLines().size();
     screen.PlayActions(list);
-    browser->WaitForChange(before.frame, lines, limit_ms);
+    browser->WaitForLog(lines, limit_ms);
     Lines all = browser->LogLines();
     return Lines(all.begin() + static_cast<long>(std::min(lines, all.size())), all.end());
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,37 @@ TEST(DragStepPoint, TruncatesTheFraction) {
   EXPECT_EQ(DragStepPoint(a, b, 1, 3).y, -3);
   EXPECT_EQ(DragStepPoint(a, b, 2, 3).x, 6);
   EXPECT_EQ(DragStepPoint(a, b, 2, 3).y, -6);
+}
+
+TEST(MoveTrail, TellsACursorPutBackOnAnEarlierTargetFromOneTheUserMoved) {
+  struct Case {
+    const char* name;
+    std::vector<POINT> moves;
+    POINT cursor;
+    bool went_back;
+  } cases[] = {
+      {"on the last target", {{10, 10}, {50, 30}, {90, 60}}, {90, 60}, false},
+      {"back on the halfway point", {{10, 10}, {50, 30}, {90, 60}}, {50, 30}, true},
+      {"back on the start", {{10, 10}, {50, 30}, {90, 60}}, {10, 10}, true},
+      {"moved elsewhere by the user", {{10, 10}, {50, 30}, {90, 60}}, {95, 60}, false},
+      {"back where the last click put it back", {{1200, 1000}, {40, 50}, {300, 60}}, {1200, 1000},
+       true},
+      {"no moves yet", {}, {5, 5}, false},
+  };
+  for (const Case& c : cases) {
+    MoveTrail trail;
+    for (POINT p : c.moves) trail.Moved(p);
+    EXPECT_EQ(trail.WentBack(c.cursor), c.went_back) << c.name;
+  }
+}
+
+TEST(MoveTrail, KeepsTheLastEightTargets) {
+  MoveTrail trail;
+  for (int i = 0; i < 10; ++i) trail.Moved(POINT{i, 0});
+  EXPECT_FALSE(trail.WentBack(POINT{1, 0})) << "no longer kept";
+  EXPECT_TRUE(trail.WentBack(POINT{2, 0}));
+  EXPECT_TRUE(trail.WentBack(POINT{8, 0}));
+  EXPECT_FALSE(trail.WentBack(POINT{9, 0})) << "the last target";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ DWORD MouseHoldStart = 0;
 bool MouseHoldClockStarted = false;
 int GamesPlayed = 0;
 bool GameEndArmed = true;
+bool WinRearmPending = false;
 
 void ResetPlayLoopState() {
   AutoPlayOn = false;
@@ -29,6 +30,7 @@ void ResetPlayLoopState() {
   GamesWon = 0;
   GameEndArmed = true;
   WinCountArmed = true;
+  WinRearmPending = false;
 }
 
 unsigned AutoPlayPeriod() { return static_cast<unsigned>(PlaySpeed) * kAutoPlayPeriodPerSpeed; }
@@ -54,6 +56,15 @@ std::string FormatClock(std::int64_t elapsed_seconds) {
 namespace {
 
 bool DealHasEnded(const std::string& flags) { return FlagSet(flags, kElementPlayAgain); }
+
+// Elements only the card board shows: a read that found one read the board.
+bool ShowsCardBoard(const std::string& flags) {
+  for (int e : {kElementGiveUp, kElementDealDeck, kElementStockBack, kElementDrawTab,
+                kElementTurnOver}) {
+    if (FlagSet(flags, e)) return true;
+  }
+  return false;
+}
 
 bool MoveChosen() {
   const POINT from = MoveFrom.load();
@@ -313,12 +324,18 @@ void PlayLoop::UpdateStatistics(const std::string& flags) {
     if (GameEndArmed) {
       GameEndArmed = false;
       ++GamesPlayed;
-      WinCountArmed = true;
+      // A win the detector counted in this deal stays its only one.
+      WinRearmPending = !WinCountArmed;
       SolveStarted.store(false);
       SetSlot(kGamesSlot, Counted("Games: %d", GamesPlayed));
       SetSlot(kWonSlot, Counted("Won: %d", GamesWon));
     }
-  } else if (host_.GameIsActive()) {
-    GameEndArmed = true;
+    return;
+  }
+  if (host_.GameIsActive()) GameEndArmed = true;
+  // This read has read the next deal's board: a win from now on is new.
+  if (WinRearmPending && ShowsCardBoard(flags)) {
+    WinRearmPending = false;
+    WinCountArmed = true;
   }
 }

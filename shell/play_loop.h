@@ -91,6 +91,11 @@ extern bool MouseHoldClockStarted;
 // be counted.
 extern int GamesPlayed;
 extern bool GameEndArmed;
+// A deal's win was counted and its end screen has been counted since: the
+// won-deal detector is armed again at the next read of a card board. Until
+// then it may still judge by the ended deal's board (its kings), which
+// would count the same win twice.
+extern bool WinRearmPending;
 
 // Sets every value above, and AutoPlayOn, PlayOneMove, GamesWon and
 // WinCountArmed, back to its start value (tests).

@@ -556,20 +556,60 @@ TEST_F(PlayLoopTest, EachEndScreenIsCountedOnce) {
   EXPECT_EQ(host.slots[kGamesSlot], "Games: 2");
 }
 
+// What the won-deal detector does at a read that sees a win (the sign, or
+// three kings on the foundations of the last board read).
+void DetectorSeesAWin() {
+  if (WinCountArmed) ++GamesWon;
+  WinCountArmed = false;
+}
+
 TEST_F(PlayLoopTest, AWinShowsAtTheEndScreenThatFollowsIt) {
   SolveStarted.store(true);
   host.loop.UpdateStatistics(kBoard);
-  // The won-deal detector counts the win while it is armed, then disarms.
-  ASSERT_TRUE(WinCountArmed);
-  GamesWon = 1;
-  WinCountArmed = false;
+  DetectorSeesAWin();
+  DetectorSeesAWin();  // the sign stays up for several reads
   host.loop.UpdateStatistics(kBoard);
+  EXPECT_EQ(GamesWon, 1);
   EXPECT_EQ(host.slots.count(kWonSlot), 0u);
   host.loop.UpdateStatistics(kEndScreen);
   EXPECT_EQ(host.slots[kWonSlot], "Won: 1");
   EXPECT_EQ(host.slots[kGamesSlot], "Games: 1");
-  EXPECT_TRUE(WinCountArmed);
   EXPECT_FALSE(SolveStarted.load());
+}
+
+TEST_F(PlayLoopTest, AWonDealIsCountedOnceThoughTheNextDealsFirstReadStillSeesItsKings) {
+  // Reads of a won deal and the deal after it: the end screens between them
+  // are no card board, so the first read of the next deal judges by the
+  // won deal's board once more before it reads its own.
+  const std::string kCollect = Flags({kElementCollect});
+  const std::string kUndealt = Flags({kElementDealDeck});
+  struct Read {
+    const std::string* flags;
+    bool detector_sees_a_win;
+  };
+  const std::vector<Read> deal = {
+      {&kBoard, false},    {&kBoard, true},  // the sign
+      {&kCollect, false},  {&kEndScreen, false},
+      {&kUndealt, true},   // the ended deal's kings, read before the new board
+      {&kUndealt, false},  {&kBoard, false},
+  };
+  for (int round = 1; round <= 2; ++round) {
+    for (const Read& r : deal) {
+      if (r.detector_sees_a_win) DetectorSeesAWin();
+      host.loop.UpdateStatistics(*r.flags);
+    }
+    EXPECT_EQ(GamesWon, round) << "one win per won deal";
+    EXPECT_EQ(GamesPlayed, round);
+  }
+  // A won deal whose sign the detector missed is still counted by its kings at
+  // the next deal's first read.
+  const std::vector<Read> missed = {
+      {&kBoard, false}, {&kEndScreen, false}, {&kUndealt, true}, {&kBoard, false}};
+  for (const Read& r : missed) {
+    if (r.detector_sees_a_win) DetectorSeesAWin();
+    host.loop.UpdateStatistics(*r.flags);
+  }
+  EXPECT_EQ(GamesWon, 3);
 }
 
 // --- The tray timer ------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include "base/geometry.h"
 #include "res/resource.h"
+#include "screen/game_location.h"
 #include "screen/game_window_finder.h"
 #include "screen/image/resource_bitmap.h"
 #include "screen/screen_reading.h"
@@ -263,6 +264,78 @@ TEST_F(MainDialogTest, TheStartUpSoundPlaysTheSettingsFileBesideTheProgramAndNot
       // Not waited for, and no default sound for a file that is missing.
       EXPECT_EQ(played[0].second, static_cast<UINT>(SND_ASYNC | SND_NODEFAULT));
     }
+    DestroyWindow(dialog_.hwnd());
+  }
+}
+
+// The tray menu as it opens: its window's rectangle, then closed unused.
+RECT g_tray_menu_rect{0, 0, 0, 0};
+int g_tray_menu_items = 0;
+VOID CALLBACK CloseTrayMenu(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND menu = FindWindowA("#32768", nullptr);
+  if (menu == nullptr || !IsWindowVisible(menu)) return;
+  KillTimer(nullptr, id);
+  GetWindowRect(menu, &g_tray_menu_rect);
+  HMENU popup = reinterpret_cast<HMENU>(SendMessageA(menu, MN_GETHMENU, 0, 0));
+  g_tray_menu_items = popup != nullptr ? GetMenuItemCount(popup) : -1;
+  EndMenu();
+}
+
+TEST_F(MainDialogTest, ARightClickOnTheTrayIconOpensItsMenuEndingAtTheCursor) {
+  Open();
+  MouseTo(POINT{700, 600});
+  PumpFor(50);
+  g_tray_menu_rect = RECT{0, 0, 0, 0};
+  g_tray_menu_items = 0;
+  SetTimer(nullptr, 0, 30, CloseTrayMenu);
+  SendMessageA(dialog_.hwnd(), WM_TRAYNOTIFY, 1, WM_RBUTTONDOWN);
+  EXPECT_EQ(g_tray_menu_items, 5) << "Restore, a separator, Options, a separator, Exit";
+  EXPECT_NEAR(g_tray_menu_rect.right, 700, 2);
+  EXPECT_NEAR(g_tray_menu_rect.bottom, 600, 2);
+  EXPECT_LT(g_tray_menu_rect.left, 700);
+  EXPECT_LT(g_tray_menu_rect.top, 600);
+}
+
+// The bug report while it is open: the dialog's third text slot and its
+// status line, then the report window closed.
+std::string g_slot3_while_open;
+std::string g_status_while_open;
+CPellomarDlg* g_reporting_dialog = nullptr;
+VOID CALLBACK CloseBugReport(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND report = FindWindowA("libBRDlg", "Send Bug Report");
+  if (report == nullptr) return;
+  // Open for a while: the monitor, suspended meanwhile, leaves the status
+  // line as it was.
+  static DWORD seen_at = 0;
+  if (seen_at == 0) seen_at = GetTickCount();
+  if (GetTickCount() - seen_at < 1200) return;
+  seen_at = 0;
+  KillTimer(nullptr, id);
+  g_slot3_while_open = g_reporting_dialog->slot_text(kBugReportSlot);
+  g_status_while_open = g_reporting_dialog->slot_text(kStatusSlot);
+  PostMessageA(report, WM_CLOSE, 0, 0);
+}
+
+TEST_F(MainDialogTest, TheBugReportShowsTheScreenAndSuspendsTheMonitorWhileItIsOpen) {
+  const struct {
+    int screen_state;
+    const char* while_open;
+  } cases[] = {{0, ""}, {4, "Screen: 4:40,570"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen_state);
+    Open();
+    ASSERT_TRUE(PumpUntil([&] { return dialog_.slot_text(kStatusSlot) == "Game Not Found"; }, 2000));
+    dialog_.SetText(kStatusSlot, "before the report", TRUE);
+    ScreenState = c.screen_state;
+    dialog_.game_screen().GameOrigin = POINT{40, 570};
+    g_reporting_dialog = &dialog_;
+    g_slot3_while_open = "unread";
+    SetTimer(nullptr, 0, 50, CloseBugReport);
+    SendMessageA(dialog_.hwnd(), WM_COMMAND, IDM_SUBMIT_BUG_REPORT, 0);
+    EXPECT_EQ(g_slot3_while_open, c.while_open);
+    EXPECT_EQ(g_status_while_open, "before the report");
+    EXPECT_EQ(dialog_.slot_text(kBugReportSlot), " ");
+    ScreenState = 0;
     DestroyWindow(dialog_.hwnd());
   }
 }

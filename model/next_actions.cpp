@@ -43,10 +43,7 @@ Engine::Engine() { ResetMovePoints(); }
 
 Engine::~Engine() { WaitForSolve(); }
 
-void Engine::ResetMovePoints() {
-  MoveFrom.store(POINT{-1, -1});
-  MoveTo.store(POINT{-1, -1});
-}
+void Engine::ResetMovePoints() { ClearMovePoints(); }
 
 void Engine::WaitForSolve() {
   while (EngineBusy.load(std::memory_order_acquire)) {
@@ -135,8 +132,11 @@ bool Engine::StartSolveThread() {
 }
 
 int SolveThreadProc(void* engine) {
-  const POINT r = static_cast<Engine*>(engine)->ChooseMove();
-  MoveFrom.store(r);
+  // The rules work on a move of their own; the user-interface thread may
+  // reset the shared points at any time meanwhile. Publishing both together
+  // at the end means such a reset either wins whole or loses whole.
+  const ChosenMove move = static_cast<Engine*>(engine)->ChooseMove();
+  StoreMovePoints(move.from, move.to);
   // Release: MoveFrom and MoveTo are complete before the flag reads clear.
   EngineBusy.store(false, std::memory_order_release);
   return 0;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "practice/colors.h"
+#include "screen/game_screen.h"
 
 namespace practice {
 
@@ -19,7 +20,8 @@ struct ReaderInk {
   COLORREF ink;
   int tolerance;
 };
-constexpr ReaderInk kReaderInks[] = {{kBlackInk, 105}, {kRedInk, 105}, {kWhite, 25}};
+constexpr ReaderInk kReaderInks[] = {
+    {kBlackInk, kCardInkTolerance}, {kRedInk, kCardInkTolerance}, {kWhite, 25}};
 constexpr int kNoiseMargin = 6;
 
 int InkDistance(COLORREF a, COLORREF b) {
@@ -81,8 +83,21 @@ void BlendPixel(Picture& p, int x, int y, COLORREF c, int alpha) {
 void FillBox(Picture& p, Box b, COLORREF c) {
   int x0 = std::max(b.left, 0), x1 = std::min(b.right, p.width() - 1);
   int y0 = std::max(b.top, 0), y1 = std::min(b.bottom, p.height() - 1);
+  if (x0 > x1) return;
+  if (p.has_palette()) {
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) p.SetPixel(x, y, c);
+    }
+    return;
+  }
+  const uint8_t bgr[3] = {GetBValue(c), GetGValue(c), GetRValue(c)};
   for (int y = y0; y <= y1; ++y) {
-    for (int x = x0; x <= x1; ++x) p.SetPixel(x, y, c);
+    uint8_t* px = p.row(y) + x0 * 3;
+    for (int x = x0; x <= x1; ++x, px += 3) {
+      px[0] = bgr[0];
+      px[1] = bgr[1];
+      px[2] = bgr[2];
+    }
   }
 }
 
@@ -124,8 +139,25 @@ int RoundBoxCoverage(Box b, int r, int x, int y) {
 void FillRoundBox(Picture& p, Box b, int radius, COLORREF c) {
   int x0 = std::max(b.left, 0), x1 = std::min(b.right, p.width() - 1);
   int y0 = std::max(b.top, 0), y1 = std::min(b.bottom, p.height() - 1);
+  // Only the corner squares need their coverage; every other pixel of the
+  // box is covered whole.
+  int left_corner_end = b.left + radius - 1;      // x of the left corners
+  int right_corner_start = b.right - radius + 1;  // x of the right corners
   for (int y = y0; y <= y1; ++y) {
-    for (int x = x0; x <= x1; ++x) BlendPixel(p, x, y, c, RoundBoxCoverage(b, radius, x, y));
+    bool corner_row = radius > 0 && (y < b.top + radius || y > b.bottom - radius);
+    if (!corner_row) {
+      FillBox(p, Box{x0, y, x1, y}, c);
+      continue;
+    }
+    int mid0 = std::max(x0, left_corner_end + 1), mid1 = std::min(x1, right_corner_start - 1);
+    for (int x = x0; x <= x1; ++x) {
+      if (x == mid0 && mid0 <= mid1) {
+        FillBox(p, Box{mid0, y, mid1, y}, c);
+        x = mid1;
+        continue;
+      }
+      BlendPixel(p, x, y, c, RoundBoxCoverage(b, radius, x, y));
+    }
   }
 }
 
@@ -134,8 +166,17 @@ void FrameRoundBox(Picture& p, Box b, int radius, int width, COLORREF c) {
   int inner_radius = std::max(radius - width, 0);
   int x0 = std::max(b.left, 0), x1 = std::min(b.right, p.width() - 1);
   int y0 = std::max(b.top, 0), y1 = std::min(b.bottom, p.height() - 1);
+  // Rows off both boxes' corner rows are covered whole by both boxes inside
+  // the inner one: nothing to draw there.
+  int hollow_top = std::max(inner.top + inner_radius, b.top + radius);
+  int hollow_bottom = std::min(inner.bottom - inner_radius, b.bottom - radius);
   for (int y = y0; y <= y1; ++y) {
+    bool hollow = y >= hollow_top && y <= hollow_bottom && inner.left <= inner.right;
     for (int x = x0; x <= x1; ++x) {
+      if (hollow && x == std::max(inner.left, x0)) {
+        x = std::max(x, inner.right);
+        continue;
+      }
       int cover = RoundBoxCoverage(b, radius, x, y) - RoundBoxCoverage(inner, inner_radius, x, y);
       BlendPixel(p, x, y, c, cover);
     }

@@ -152,19 +152,24 @@ constexpr int kFoundation3BoxShift = 1;  // foundation 3's boxes lie 1 px right
 
 // --- Stock -----------------------------------------------------------------
 
-// The stock's card (face down) and its parts.
+// The stock's place: its card (face down) while it holds cards, an empty
+// slot once it is empty.
 constexpr int kStockLeft = 90;
 constexpr int kStockTop = -503;
+constexpr Box kStockPlace = {kStockLeft, kStockTop, kStockLeft + kCardWidth - 1,
+                             kStockTop + kCardHeight - 1};
 // Element 13: a medallion of the card back, template 196 (19 x 19), centred
-// here; the click point Element13Point is this centre.
+// here; the click point Element13Point is this centre. It shows while the
+// stock holds cards.
 constexpr Offset kStockMedallion = {127, -456};
-// Element 15: the blue-grey DRAW tab under the stock; template 194 (67 x 7)
-// centred here. DeckPoint is 15 px above it, on the stock.
+// Element 15: the blue-grey DRAW tab under the stock place; template 194
+// (67 x 7) centred here. DeckPoint is 15 px above it, on the stock place.
+// It stays when the stock is empty (see practice_board.h).
 constexpr Box kDrawTab = {92, -409, 162, -399};
 constexpr Offset kDrawTabTemplate = {127, -404};
-// Element 16: the golden TURN OVER tab under the waste, shown while the stock
-// is empty and the waste is not; template 191 (69 x 7) centred here, which
-// is also DeckPoint.
+// Element 16: the golden TURN OVER tab under the waste, shown only when
+// turning the waste over is the right move at once (see practice_board.h);
+// template 191 (69 x 7) centred here, which is also DeckPoint.
 constexpr Box kTurnOverTab = {198, -409, 282, -399};
 constexpr Offset kTurnOverTabTemplate = {240, -404};
 
@@ -246,7 +251,9 @@ constexpr Offset kScreen2Origin = {190, -420};
 constexpr Box kScorePanel = {-8, -8, 352, 232};
 constexpr Box kScreen2NextButton = {130, 146, 251, 173};   // element 5, yellow
 constexpr Offset kScreen2NextTemplate = {150, 160};        // 995, 33 x 28
-constexpr Box kScreen2ScoreStrip = {90, 70, 262, 110};     // white digits on dark
+// White digits on black; the score's strip covers the box in which the right
+// number reader reads (99, 190)-(237, 217) from this origin.
+constexpr Box kScreen2ScoreStrip = {92, 188, 244, 221};
 
 // ---------------------------------------------------------------------------
 // Screen 3: the blue results panel
@@ -265,7 +272,8 @@ constexpr Box kOrangeButton = {57, 20, 215, 80};
 // fallback rectangle; its left end (202 or 203, 13 x 16) is centred here.
 constexpr Box kBlockButton = {38, 230, 205, 268};
 constexpr Offset kBlockTemplate = {44, 261};
-constexpr Box kScreen3ScoreStrip = {260, 40, 440, 80};
+// The score's strip covers the right number reader's box, as on screen 2.
+constexpr Box kScreen3ScoreStrip = {92, 188, 244, 221};
 constexpr Box kScreen3MovesStrip = {260, 110, 440, 150};
 
 // ---------------------------------------------------------------------------

@@ -121,8 +121,43 @@ int PracticeBoard::site_look() const {
                                   : (deal_number_ / 3) % kSiteLooks;
 }
 
+int PracticeBoard::Progress() const {
+  int n = 0;
+  for (const std::vector<Card>& f : game_.foundations) n += static_cast<int>(f.size());
+  for (const Column& c : game_.columns) n -= static_cast<int>(c.face_down.size());
+  return n;
+}
+
+bool PracticeBoard::StockBackShows() const {
+  return screen_ == Screen::kBoard && dealt_ && !game_.stock.empty();
+}
+
+bool PracticeBoard::DrawTabShows() const {
+  if (screen_ != Screen::kBoard || !dealt_) return false;
+  if (!game_.stock.empty() || !game_.waste.empty()) return true;
+  for (const Column& c : game_.columns) {
+    if (!c.face_down.empty()) return true;
+  }
+  return false;
+}
+
+bool PracticeBoard::TurnOverShows() const {
+  if (screen_ != Screen::kBoard || !dealt_ || !game_.stock.empty() || game_.waste.empty()) {
+    return false;
+  }
+  Card top = game_.waste.back();
+  if (FoundationFor(game_, top) >= 0) return false;
+  for (int c = 0; c < 7; ++c) {
+    if (FitsColumn(game_, top, c)) return false;
+  }
+  return best_progress_ > progress_at_turn_over_;
+}
+
 void PracticeBoard::SetPosition(const Klondike& k) {
   game_ = k;
+  // A position set from outside counts as having gained since any turn.
+  best_progress_ = Progress();
+  progress_at_turn_over_ = best_progress_ - 1;
   dealt_ = true;
   screen_ = Screen::kBoard;
   drag_ = DragState();
@@ -144,14 +179,9 @@ Box PracticeBoard::HitArea(int element) const {
       }
       if (element == 6 && won()) return Union(At(kWinButton, o), rect);
       if (element == 10 && !won()) return Union(At(kGiveUpButton, o), rect);
-      if ((element == 13 || element == 15) && !game_.stock.empty()) {
-        Box stock = At(Box{kStockLeft, kStockTop, kStockLeft + kCardWidth - 1,
-                                kStockTop + kCardHeight - 1}, o);
-        return element == 13 ? stock : At(kDrawTab, o);
-      }
-      if (element == 16 && game_.stock.empty() && !game_.waste.empty()) {
-        return At(kTurnOverTab, o);
-      }
+      if (element == 13 && StockBackShows()) return At(kStockPlace, o);
+      if (element == 15 && DrawTabShows()) return Union(At(kStockPlace, o), At(kDrawTab, o));
+      if (element == 16 && TurnOverShows()) return At(kTurnOverTab, o);
       return kNoBox;
     case Screen::kDialog:
       if (element == 2 && dialog_page_ == DialogPage::kWon) {
@@ -249,10 +279,41 @@ PileRef PracticeBoard::DropTargetAt(int x, int y) const {
 }
 
 void PracticeBoard::Log(MoveKind kind, bool taken, const std::string& text) {
-  log_.push_back(LogEntry{kind, taken, text});
+  log_.push_back(LogEntry{kind, taken, text, deal_number_});
   if (!taken) return;
   last_click_valid_ = false;
-  if (kind != MoveKind::kButton && kind != MoveKind::kDeal) ++moves_;
+  if (dealt_) best_progress_ = std::max(best_progress_, Progress());
+  if (kind == MoveKind::kTurnStock || kind == MoveKind::kTurnWasteOver ||
+      kind == MoveKind::kDrag || kind == MoveKind::kDoubleClick) {
+    ++moves_;
+  }
+}
+
+void PracticeBoard::LogDealEnd(bool won) {
+  Log(MoveKind::kDealEnd, true,
+      std::string(won ? "won" : "given up") + " moves " + std::to_string(moves_) + " score " +
+          std::to_string(score()));
+}
+
+void PracticeBoard::Reload() {
+  Log(MoveKind::kReload, true, "reload");
+  bool on_board = screen_ == Screen::kBoard;
+  bool end_screens = !on_board && screen_ != Screen::kSitePage;
+  if (on_board && dealt_) {
+    LogDealEnd(false);
+    final_score_ = score();
+    final_moves_ = moves_;
+  }
+  if ((on_board && dealt_) || end_screens) ++deal_number_;
+  moves_ = 0;
+  dealt_ = false;
+  game_ = Klondike();
+  screen_ = Screen::kBoard;
+  dialog_page_ = DialogPage::kPlayAgain;
+  pressed_ = false;
+  press_target_ = Target::kNone;
+  drag_ = DragState();
+  last_click_valid_ = false;
 }
 
 void PracticeBoard::MouseDown(int x, int y) {
@@ -328,14 +389,20 @@ void PracticeBoard::DoubleClick(int x, int y) {
 void PracticeBoard::ClickTarget(Target t, int element) {
   switch (t) {
     case Target::kStock:
-      Log(MoveKind::kTurnStock, TurnStock(game_), "turn the stock");
+      if (game_.stock.empty()) {
+        TurnWasteOverLogged();
+      } else {
+        Log(MoveKind::kTurnStock, TurnStock(game_), "turn the stock");
+      }
       break;
     case Target::kTurnOver:
-      Log(MoveKind::kTurnWasteOver, TurnWasteOver(game_), "turn the waste over");
+      TurnWasteOverLogged();
       break;
     case Target::kDeck:
       game_ = DealKlondike(MixSeed(options_.seed, static_cast<uint32_t>(deal_number_)));
       dealt_ = true;
+      best_progress_ = Progress();
+      progress_at_turn_over_ = best_progress_;
       Log(MoveKind::kDeal, true, "deal " + std::to_string(deal_number_));
       break;
     case Target::kElement:
@@ -348,6 +415,12 @@ void PracticeBoard::ClickTarget(Target t, int element) {
     case Target::kNone:
       break;
   }
+}
+
+void PracticeBoard::TurnWasteOverLogged() {
+  bool taken = TurnWasteOver(game_);
+  if (taken) progress_at_turn_over_ = best_progress_;
+  Log(MoveKind::kTurnWasteOver, taken, "turn the waste over");
 }
 
 void PracticeBoard::PressButton(int element) {
@@ -377,6 +450,7 @@ void PracticeBoard::PressButton(int element) {
 }
 
 void PracticeBoard::EndDeal(bool won) {
+  LogDealEnd(won);
   final_score_ = score();
   final_moves_ = moves_;
   if (won) {

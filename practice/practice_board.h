@@ -7,10 +7,37 @@
 // a face-up card (with the cards on it) from a column, the waste top or a
 // foundation onto a column or a foundation; a double click on the waste top
 // or an exposed card, which sends it to its foundation when it fits; a click
-// on the stock (turns three cards), on the TURN OVER tab (the waste back into
-// the stock once the stock is empty), on the undealt deck (deals) and on the
-// screens' buttons. A double click elsewhere counts as one click. Refused
-// moves change nothing. Every move, taken or refused, is logged.
+// on the stock place or its DRAW tab, on the TURN OVER tab, on the undealt
+// deck (deals) and on the screens' buttons. A double click elsewhere counts
+// as one click. Refused moves change nothing. Every move, taken or refused,
+// is logged, and so is every deal's end.
+//
+// The stock and its tabs are drawn so that the assistant's own signals end
+// every deal, won or given up:
+// - While the stock holds cards it shows its card back, whose medallion is
+//   element 13, over the DRAW tab (element 15); a click on either turns
+//   three cards. The card back goes when the last cards are turned and
+//   comes back each time the waste is turned over, so element 13 reappears
+//   once a pass through the stock.
+// - Once the stock is empty its place stays, an empty slot over the same
+//   DRAW tab, and a click on either turns the waste over (refused while the
+//   waste is empty). So the stock's click point 15 px above the tab always
+//   turns the stock or the waste, and the last-resort rule turns the waste
+//   over only when nothing else is left. The tab shows while the stock or
+//   the waste holds cards or a column still has face-down cards; with all
+//   three gone nothing is left to turn, every card lies face up and the
+//   foundations take them all.
+// - The TURN OVER tab (element 16), which the assistant clicks at once and
+//   counts as progress, shows only when turning the waste over is the right
+//   move at once: the stock is empty, the waste's top card fits no
+//   foundation and no column, and the deal has gained since the waste was
+//   last turned over (more cards on the foundations plus face-down cards
+//   turned up than ever before). So it shows at most once a pass, and never
+//   two passes running without such a gain; a click on it turns the waste
+//   over.
+// A deal that stops gaining is thus given up: the card back reappears a
+// second time with no progress between, or, with the stock and the waste
+// empty and no move left, the same stock point is clicked over and over.
 //
 // The flow from deal to deal: an undealt deck (element 12) -> the card board
 // (GIVE UP, element 10; a won deal shows YOU WIN, element 6) -> the end
@@ -75,12 +102,15 @@ enum class MoveKind {
   kDrag,
   kDoubleClick,
   kButton,
+  kReload,   // the page was reloaded
+  kDealEnd,  // a deal ended: won, or given up (also by a reload)
 };
 
 struct LogEntry {
   MoveKind kind;
   bool taken;
   std::string text;
+  int deal = 0;  // the number of the deal it belongs to
 };
 
 // A card being dragged: the pile it came from, how many cards, and how far
@@ -109,8 +139,17 @@ class PracticeBoard {
   void MouseUp(int x, int y);
   void DoubleClick(int x, int y);
 
+  // The page is loaded again: the deal on the board is lost (a dealt deal
+  // that had not ended counts as given up) and the flow starts again at an
+  // undealt deck, the deal after the lost one; an undealt deal (its deck or
+  // the site page before it) stays the deal to come.
+  void Reload();
+
   // The browser page's content area as it shows now.
   Picture Render() const;
+  // The same drawn into p, which keeps its pixels' memory when it has the
+  // page's size (for programs that draw frame after frame).
+  void RenderInto(Picture& p) const;
 
   Screen screen() const { return screen_; }
   DialogPage dialog_page() const { return dialog_page_; }
@@ -151,6 +190,12 @@ class PracticeBoard {
     final_moves_ = moves;
   }
 
+  // The stock's parts that show now (see the header): the card back
+  // (element 13), the DRAW tab (15) and the TURN OVER tab (16).
+  bool StockBackShows() const;
+  bool DrawTabShows() const;
+  bool TurnOverShows() const;
+
   // Page boxes where a click counts for screen element e (a button, tab or
   // the deck) as it shows now; an empty box (right < left) when it does not
   // show.
@@ -167,7 +212,12 @@ class PracticeBoard {
   void EndDeal(bool won);
   void NextDeal();
   void Log(MoveKind kind, bool taken, const std::string& text);
+  void LogDealEnd(bool won);
   int LookOf(int fixed, int count) const;
+  // Cards on the foundations minus face-down cards: grows with every card
+  // that goes up and every face-down card turned up.
+  int Progress() const;
+  void TurnWasteOverLogged();
 
   PracticeOptions options_;
   Screen screen_ = Screen::kBoard;
@@ -178,6 +228,10 @@ class PracticeBoard {
   int moves_ = 0;
   int final_moves_ = 0;
   Klondike game_;
+  // The deal's best Progress(), and what it was when the waste was last
+  // turned over (below the best: the deal has gained since).
+  int best_progress_ = 0;
+  int progress_at_turn_over_ = 0;
   std::vector<LogEntry> log_;
 
   // Mouse state.

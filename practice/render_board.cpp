@@ -78,15 +78,38 @@ void DrawLights(Picture& p, int left, int right, int top, COLORREF lights) {
   }
 }
 
+// On the empty stock place, a ring with an arrow head: a click here turns
+// the waste over.
+void DrawTurnAroundMark(Picture& p, Box place, COLORREF felt) {
+  int cx = (place.left + place.right + 1) / 2, cy = (place.top + place.bottom + 1) / 2;
+  COLORREF ink = MixColors(kWhite, felt, 110);
+  constexpr int kOuter = 15, kInner = 11;
+  for (int y = cy - kOuter; y <= cy + kOuter; ++y) {
+    for (int x = cx - kOuter; x <= cx + kOuter; ++x) {
+      int dx = x - cx, dy = y - cy, d = dx * dx + dy * dy;
+      // The ring, open at its upper right.
+      if (d <= kOuter * kOuter && d >= kInner * kInner && !(dx > 0 && dy < 0 && dx > -dy)) {
+        p.SetPixel(x, y, ink);
+      }
+    }
+  }
+  for (int row = 0; row < 6; ++row) {  // the arrow head at the ring's open end
+    HorizontalLine(p, cx + kInner - 3 + row, cx + kOuter + 3 - row, cy - 2 - row, ink);
+  }
+}
+
 void DrawStockAndWaste(Picture& p, const PracticeBoard& b, const BoardLook& look) {
   POINT o = b.origin();
   const Klondike& k = b.game();
-  if (!k.stock.empty()) {
+  if (b.StockBackShows()) {
     DrawCardBack(p, o.x + kStockLeft, o.y + kStockTop);
-    DrawTab(p, At(kDrawTab, o), kDrawTabFace, kWhite, "DRAW THREE");
   } else {
     DrawEmptySlot(p, o.x + kStockLeft, o.y + kStockTop, look.felt);
-    if (!k.waste.empty()) DrawTab(p, At(kTurnOverTab, o), kTurnOverTabFace, RGB(60, 36, 0), "TURN OVER");
+    if (b.DrawTabShows()) DrawTurnAroundMark(p, At(kStockPlace, o), look.felt);
+  }
+  if (b.DrawTabShows()) DrawTab(p, At(kDrawTab, o), kDrawTabFace, kWhite, "DRAW THREE");
+  if (b.TurnOverShows()) {
+    DrawTab(p, At(kTurnOverTab, o), kTurnOverTabFace, RGB(60, 36, 0), "TURN OVER");
   }
   const DragState& drag = b.drag();
   int hidden = drag.active && drag.from.kind == PileKind::kWaste ? 1 : 0;

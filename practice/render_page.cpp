@@ -171,7 +171,15 @@ Picture YellowStripArt(int look) {
 namespace practice {
 
 Picture PracticeBoard::Render() const {
-  Picture p(kPageWidth, kPageHeight);
+  Picture p;
+  RenderInto(p);
+  return p;
+}
+
+void PracticeBoard::RenderInto(Picture& p) const {
+  if (p.width() != kPageWidth || p.height() != kPageHeight || p.has_palette()) {
+    p = Picture(kPageWidth, kPageHeight);
+  }
   p.Fill(kPageBackground);
   if (screen_ == Screen::kSitePage) {
     DrawSitePage(p, *this);
@@ -187,7 +195,6 @@ Picture PracticeBoard::Render() const {
   }
   // The noise changes with every move, so successive frames differ.
   AddNoise(p, options_.noise, MixSeed(options_.noise_seed, static_cast<uint32_t>(log_.size())));
-  return p;
 }
 
 }  // namespace practice

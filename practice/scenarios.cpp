@@ -77,14 +77,16 @@ Klondike WonPosition() {
   return k;
 }
 
-Klondike LoneWasteAcePosition(char suit) {
-  Klondike k = DealKlondike(3);
-  // Take the Ace out of wherever it was dealt and lay it on the waste alone.
-  Card ace{1, suit};
+namespace {
+
+// Takes a card out of wherever it lies (a column left without face-up cards
+// turns its next card up).
+void TakeOut(Klondike& k, Card card) {
   auto drop = [&](std::vector<Card>& pile) {
-    pile.erase(std::remove(pile.begin(), pile.end(), ace), pile.end());
+    pile.erase(std::remove(pile.begin(), pile.end(), card), pile.end());
   };
   drop(k.stock);
+  drop(k.waste);
   for (Column& c : k.columns) {
     drop(c.face_down);
     drop(c.face_up);
@@ -93,6 +95,15 @@ Klondike LoneWasteAcePosition(char suit) {
       c.face_down.pop_back();
     }
   }
+}
+
+}  // namespace
+
+Klondike LoneWasteAcePosition(char suit) {
+  Klondike k = DealKlondike(3);
+  // Take the Ace out of wherever it was dealt and lay it on the waste alone.
+  Card ace{1, suit};
+  TakeOut(k, ace);
   k.waste.push_back(k.stock.back());
   k.stock.pop_back();
   k.waste.push_back(ace);
@@ -104,6 +115,30 @@ Klondike EmptyStockPosition() {
   Klondike k = DealKlondike(5);
   while (k.stock.size() > 3) TurnStock(k);
   TurnStock(k);
+  return k;
+}
+
+Klondike EmptyStockAcePosition() {
+  Klondike k = EmptyStockPosition();
+  Card ace{1, 'H'};
+  TakeOut(k, ace);
+  k.waste.push_back(ace);
+  k.fan = std::min<int>(3, static_cast<int>(k.waste.size()));
+  return k;
+}
+
+Klondike EmptyStockAndWastePosition() {
+  Klondike k = EmptyStockPosition();
+  // At most six face-down cards a column, as a deal has them; the few cards
+  // left over leave the position.
+  size_t next = 0;
+  for (Column& c : k.columns) {
+    while (c.face_down.size() < 6 && next < k.waste.size()) {
+      c.face_down.insert(c.face_down.begin(), k.waste[next++]);
+    }
+  }
+  k.waste.clear();
+  k.fan = 0;
   return k;
 }
 
@@ -131,6 +166,10 @@ std::vector<Scenario> ScreenScenarios(const PracticeOptions& base) {
           WithPosition(Board(base, 0, looks), WithFan(played, fan)));
     }
     add("board stock empty" + suffix, WithPosition(Board(base, 0, looks), EmptyStockPosition()));
+    add("board stock empty waste plays" + suffix,
+        WithPosition(Board(base, 0, looks), EmptyStockAcePosition()));
+    add("board stock and waste empty" + suffix,
+        WithPosition(Board(base, 0, looks), EmptyStockAndWastePosition()));
     add("board lone red ace" + suffix,
         WithPosition(Board(base, 0, looks), LoneWasteAcePosition('H')));
     add("board lone black ace" + suffix,

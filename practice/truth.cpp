@@ -130,4 +130,37 @@ BoardTruth TruthOf(const PracticeBoard& b) {
   return t;
 }
 
+std::string ExpectedFlags(const BoardTruth& t) {
+  std::vector<int> detected;
+  switch (t.screen_state) {
+    case 1: detected = {2, 7, 9}; break;
+    case 2: detected = {5}; break;
+    case 3: detected = {9}; break;
+    case 4: detected = {6, 10, 12, 13, 15, 16}; break;
+    case 9: detected = {1, 3}; break;
+    default: break;
+  }
+  std::string flags(19, '.');
+  for (int e : detected) {
+    if (t.elements[e].shows) flags[e] = 'X';
+  }
+  return flags;
+}
+
+Box ElementClickRect(const BoardTruth& t, int e) {
+  POINT c = t.elements[e].centre, o = t.origin;
+  int id = t.elements[e].template_id;
+  switch (t.screen_state) {
+    case 2: return Box{c.x - 20, c.y - 13, c.x + 101, c.y + 12};
+    case 3:
+      if (id == 202 || id == 203) return Box{o.x + 38, o.y + 230, o.x + 205, o.y + 268};
+      return Box{c.x + 30, c.y - 12, c.x + 152, c.y + 15};
+    case 9:
+      if (id == 991 || id == 992) return Box{c.x - 90, c.y - 15, c.x + 50, c.y + 15};
+      return Box{c.x - 70, c.y - 15, c.x + 70, c.y + 15};
+    default:
+      return Shift(kElementRects[t.screen_state == 1 && e == 9 ? 4 : e], o.x, o.y);
+  }
+}
+
 }  // namespace practice

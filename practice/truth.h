@@ -8,6 +8,7 @@
 // game-window coordinates.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/wintypes.h"
@@ -42,5 +43,17 @@ struct BoardTruth {
 
 // The truth of the frame as it shows with no card being dragged.
 BoardTruth TruthOf(const PracticeBoard& b);
+
+// The 19-character flags text a screen read of the frame returns: "X" for
+// every shown element whose detector runs on that screen (the card board: 6,
+// 10, 12, 13, 15, 16; screen 1: 2, 7, 9; screen 2: 5; screen 3: 9; the site
+// page: 1, 3), "." elsewhere.
+std::string ExpectedFlags(const BoardTruth& t);
+
+// The rectangle the action player clicks in for a shown element: its fixed
+// offsets from the screen's origin, or the one its detector sets around the
+// template it found (screens 2, 3 and the site page; screen 1's element 9
+// takes rectangle 4). Page coordinates.
+Box ElementClickRect(const BoardTruth& t, int element);
 
 }  // namespace practice

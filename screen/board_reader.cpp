@@ -3,6 +3,7 @@
 // origin; fixed boxes beside the marker hold the card's rank and suit marks.
 // A card's colour is the one its rank was read in, black tried first.
 #include "model/shared_values.h"
+#include "res/resource.h"
 #include "screen/game_screen.h"
 #include "base/geometry.h"
 #include "screen/image/capture.h"
@@ -11,9 +12,9 @@
 #include "screen/image/template_search.h"
 
 namespace {
-constexpr int kTableauMarker = 176;     // 24 x 7
-constexpr int kWasteMarker = 229;       // 27 x 7
-constexpr int kFoundationMarker = 228;  // 27 x 7
+constexpr int kTableauMarker = IDB_TABLEAU_CARD_MARKER;
+constexpr int kWasteMarker = IDB_WASTE_CARD_MARKER;
+constexpr int kFoundationMarker = IDB_FOUNDATION_CARD_MARKER;
 constexpr int kMarkerTolerance = 10;
 
 constexpr int kColumnOffsets[7] = {0, 98, 196, 298, 398, 498, 598};
@@ -21,7 +22,8 @@ constexpr int kRowOffsets[13] = {0, 21, 41, 62, 82, 103, 123, 144, 164, 185, 205
 constexpr int kWasteSlotOffsets[3] = {0, -21, -42};
 constexpr int kFoundationStep = 91;
 
-// A waste marker at one of these points shows fewer than three cards.
+// A waste marker within kWasteMarkerSlack px of one of these points (the
+// distance included) shows fewer than three cards.
 constexpr POINT kOneWasteCard = {219, -498};
 constexpr POINT kTwoWasteCards = {240, -498};
 constexpr float kWasteMarkerSlack = 5.0f;
@@ -126,8 +128,8 @@ void GameScreen::ReadWaste() {
     return;
   }
   for (int n = 0; n < 3; ++n) {
-    if (n == 2 && PointDistance(marker, twoCards) < kWasteMarkerSlack) continue;
-    if (n >= 1 && PointDistance(marker, oneCard) < kWasteMarkerSlack) continue;
+    if (n == 2 && PointDistance(marker, twoCards) <= kWasteMarkerSlack) continue;
+    if (n >= 1 && PointDistance(marker, oneCard) <= kWasteMarkerSlack) continue;
 
     const int s = kWasteSlotOffsets[n];
     RECT rankBox = Rect(marker.x + s - 34, marker.y + 2, marker.x + s - 17, marker.y + 16);

@@ -1,5 +1,6 @@
 #include "screen/game_screen.h"
 
+#include "model/shared_values.h"
 #include "screen/image/capture.h"
 
 GameScreen::GameScreen() = default;
@@ -7,3 +8,14 @@ GameScreen::GameScreen() = default;
 GameScreen::GameScreen(const GlyphSections& table) : recogniser(table) {}
 
 GameScreen::~GameScreen() { WindowCapture = Picture(); }
+
+bool GameScreen::IsValid() const {
+  return GameWindow != nullptr && GameOrigin.x != 0 && GameOrigin.y != 0;
+}
+
+bool GameScreen::HasWindow() const { return GameWindow != nullptr; }
+
+void GameScreen::ResetMovePoints() {
+  MoveFrom.store(POINT{-1, -1});
+  MoveTo.store(POINT{-1, -1});
+}

@@ -6,8 +6,14 @@
 // top-left pixel. Rectangles are inclusive.
 #pragma once
 
+#include <string>
+
 #include "base/wintypes.h"
+#include "model/action_list.h"
+#include "screen/action_player.h"
 #include "screen/glyph/text_recog.h"
+
+struct TileGridParams;
 
 // Card ink colours as the game draws them, and the per-channel tolerance
 // with which every card reader tests and reduces a box.
@@ -21,10 +27,73 @@ Picture FramedCrop(HWND window, RECT box);
 
 class GameScreen {
  public:
+  // No game window and no origin until the first location.
   GameScreen();
   // With another glyph table (tests and tools); it must outlive the screen.
   explicit GameScreen(const GlyphSections& table);
+  // Frees WindowCapture.
   virtual ~GameScreen();
+
+  // --- The game window and the location (game_window_finder*.cpp,
+  // game_location*.cpp) -----------------------------------------------------
+
+  // GameWindow is set and both coordinates of GameOrigin are non-zero.
+  bool IsValid() const;
+  bool HasWindow() const;
+  // IsValid and the game window is the foreground window.
+  bool IsActive() const;
+  POINT GetOrigin() const { return GameOrigin; }
+  void BringToFront();
+  // MoveFrom and MoveTo := (-1, -1).
+  void ResetMovePoints();
+  // Sets GameWindow: the remembered window while it stays visible and not
+  // minimised, else the top candidate of the desktop's windows, confirmed by
+  // the point test once the origin is known. True when a window was chosen.
+  bool FindGameWindow();
+  // One location step: finds the game window, fixes up the browser (zoom
+  // reset, Chrome's render area), captures the window into WindowCapture
+  // and searches the markers in one region. True when GameOrigin is valid
+  // for ScreenState. With the primary button held, the previous GameLocated
+  // and nothing else.
+  bool FindGame();
+  // Rebuilds ElementRects, Column0Point and GameOriginCopy from GameOrigin.
+  void SetElementRects();
+
+  // --- Reading the screen (screen_reading.cpp, element_detectors.cpp) -----
+
+  // One look at the game: locates it, runs the detectors of the screen it
+  // shows, reads the card board when it shows, keeps pictures of what was
+  // found and returns the 19-character flags text.
+  std::string ReadScreen();
+
+  // The element detectors: 'X' when the element was found, else '.'; each
+  // sets ColorTolerance for its searches and leaves it 0.
+  char DetectElement0();
+  char DetectElement1();
+  char DetectElement2();
+  char DetectElement3();
+  char DetectElement5();
+  char DetectElement6();
+  char DetectElement7();
+  char DetectElement8();
+  char DetectElement9();
+  char DetectElement9Screen3();
+  char DetectElement10();
+  char DetectElement12();
+  char DetectElement13();
+  // Nothing calls it: a lone waste Ace is not a screen element the engine
+  // uses.
+  char DetectElement14();
+  char DetectElement15();
+  char DetectElement16();
+
+  // Captures the rectangle of every element shown in flags whose capture
+  // slot is empty.
+  void CaptureElements(const std::string& flags);
+  // BoardThumbnail := the rectangle of WindowCapture; BoardThumbnailRect := r.
+  void CaptureBoard(RECT r);
+  // Kings with a read suit on the foundations of ScreenBoard.
+  int CountFoundationKings() const;
 
   // Fills ScreenBoard from WindowCapture: the face-up tableau cards, up to
   // three waste cards and the foundations' top cards. Cards whose rank is
@@ -42,6 +111,37 @@ class GameScreen {
   char ReadFoundationRank(RECT box, COLORREF color, int tolerance);
   char ReadFoundationSuit(RECT box, COLORREF color, int tolerance);
 
+  // Developer tools: the tile-grid collector (screen/tile_grid.h). False,
+  // with nothing done, for a lattice of fewer than 2 columns or rows.
+  bool CollectTileGrid(TileGridParams p);
+  static char TileCode(const Picture& box, int cellWidth, int cellHeight, int sheetId);
+  static bool FindFreeSheetSlot(const Picture& sheet, POINT& out, int cellWidth, int cellHeight,
+                                int sheetRows, int sheetColumns);
+
+  // Developer reading tools (screen/reading_tools.h). The mask holds "1"
+  // for each pixel of the rectangle within tolerance of the colour, "0" for
+  // the others, row by row; a mask without a "1" is the empty text.
+  std::string PixelMask(RECT rect, COLORREF color, int tolerance);
+  // The suit of the first of twelve small suit pictures found in the
+  // rectangle, 'X' for none.
+  char ReadSuitByTemplates(RECT rect);
+  // White digits on dark at fixed places around the game origin, and one
+  // digit of the caller's rectangle and ink; 0 when nothing is read.
+  int ReadUpperLeftNumber();
+  int ReadLowerLeftNumber();
+  int ReadRightNumber();
+  int ReadDigit(RECT rect, COLORREF ink, int tolerance);
+  // --- Playing the game (game_screen_play.cpp) ---------------------------
+
+  // Plays an engine action list on the game with synthesised input, as
+  // ActionPlayer::Play describes; always true. Its pauses between actions
+  // dispatch messages, so the caller's handlers may run inside it.
+  bool PlayActions(const ActionList& list);
+  // Keeps LastPlayedPoint and MoveRepeatCount from list to list.
+  ActionPlayer Player;
+
+  // --- Members ----------------------------------------------------------
+
   HWND GameWindow = nullptr;
   TextRecog recogniser;
   // The card readers read in the recogniser's learn mode. Only the tool that
@@ -51,6 +151,14 @@ class GameScreen {
   RECT ElementRects[19] = {};
 
  private:
+  int ReadNumberAt(int left, int top, int right, int bottom);
+  // The browser fix-up of a location step: the one-time zoom reset or the
+  // Chrome resize (Windows; the native build has no browser).
+  void FixUpBrowser();
+  // Steps of FindGame after the capture: the home marker, then the markers
+  // in the region; screens 8 and 9 in a Chrome window without a marker.
+  bool LocateInCapture(RECT region);
+
   char ReadInWindow(RECT box, COLORREF color, int tolerance, int font, char unread, bool rankFixUp);
   char ReadInBitmap(const Picture& bitmap, RECT box, COLORREF color, int tolerance, int font,
                     char unread);

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
       {"board played fan 3 look 0", "board_mid_game"},
       {"board played fan 2 look 1", "board_mid_game_dark"},
       {"board undealt look 0", "board_undealt"},
+      {"board stock empty look 0", "board_turn_over"},
+      {"board stock empty waste plays look 1", "board_stock_empty"},
       {"board won look 0", "board_won"},
       {"dialog won look 0", "screen1_won"},
       {"dialog lost look 1", "screen1_lost"},

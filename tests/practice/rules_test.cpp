@@ -257,11 +257,110 @@ TEST_F(BoardInputTest, StockClicksTurnThreeAndADoubleClickCountsOnce) {
   EXPECT_EQ(board_.game().stock.size(), 1u);
   board_.DoubleClickAt(deck.x, deck.y);
   EXPECT_TRUE(board_.game().stock.empty());
-  // With the stock empty the TURN OVER tab turns the waste over.
-  POINT turn{o.x + kTurnOverTabTemplate.dx, o.y + kTurnOverTabTemplate.dy};
-  board_.DoubleClickAt(turn.x, turn.y);
+  // The same point on the empty stock place turns the waste over.
+  board_.DoubleClickAt(deck.x, deck.y);
   EXPECT_EQ(board_.game().stock.size(), 6u);
   EXPECT_TRUE(board_.game().waste.empty());
+  EXPECT_EQ(board_.log().back().kind, MoveKind::kTurnWasteOver);
+}
+
+// Which of the stock's parts show (the card back 13, the DRAW tab 15, the
+// TURN OVER tab 16) and what a click on the stock's click point does, in
+// each state of the stock.
+TEST(StockPartsTest, EachStateShowsItsPartsAndTheStockPointActs) {
+  // No column takes a 4 of clubs or a 2 of diamonds, no foundation either.
+  auto no_fit = [] {
+    Klondike k;
+    k.columns[0].face_up = {Card{8, 'H'}};
+    k.columns[1].face_down = {Card{5, 'D'}};
+    k.columns[1].face_up = {Card{7, 'S'}};
+    for (int c = 2; c < 7; ++c) k.columns[c].face_up = {Card{13 - (c % 2), c % 2 ? 'C' : 'S'}};
+    k.waste = {Card{9, 'C'}, Card{10, 'C'}, Card{2, 'D'}};
+    k.fan = 3;
+    return k;
+  };
+  struct Case {
+    const char* what;
+    Klondike position;
+    bool back, draw, turn_over;
+    MoveKind click;  // what a click on DeckPoint does
+    bool taken;
+  };
+  Klondike with_stock = no_fit();
+  with_stock.stock = {Card{4, 'C'}};
+  Klondike top_fits = no_fit();
+  top_fits.waste.back() = Card{7, 'C'};  // onto the red 8
+  Klondike empty = no_fit();
+  empty.waste.clear();
+  empty.fan = 0;
+  Klondike nothing_left = empty;
+  nothing_left.columns[1].face_down.clear();
+  const Case cases[] = {
+      {"the stock holds cards", with_stock, true, true, false, MoveKind::kTurnStock, true},
+      {"the stock is empty and the waste's top card fits a column", top_fits, false, true, false,
+       MoveKind::kTurnWasteOver, true},
+      {"the stock is empty and the waste's top card fits nowhere", no_fit(), false, true, true,
+       MoveKind::kTurnWasteOver, true},
+      {"the stock and the waste are empty, a face-down card is left", empty, false, true, false,
+       MoveKind::kTurnWasteOver, false},
+      {"the stock and the waste are empty, every card face up", nothing_left, false, false,
+       false, MoveKind::kTurnWasteOver, false},
+  };
+  for (const Case& c : cases) {
+    PracticeBoard b;
+    b.SetPosition(c.position);
+    EXPECT_EQ(b.StockBackShows(), c.back) << c.what;
+    EXPECT_EQ(b.DrawTabShows(), c.draw) << c.what;
+    EXPECT_EQ(b.TurnOverShows(), c.turn_over) << c.what;
+    BoardTruth t = TruthOf(b);
+    EXPECT_EQ(t.elements[13].shows, c.back) << c.what;
+    EXPECT_EQ(t.elements[15].shows, c.draw) << c.what;
+    EXPECT_EQ(t.elements[16].shows, c.turn_over) << c.what;
+    POINT o = b.origin();
+    size_t before = b.log().size();
+    b.DoubleClickAt(o.x + kDrawTabTemplate.dx, o.y + kDrawTabTemplate.dy - 15);
+    if (!c.draw) {
+      EXPECT_EQ(b.log().size(), before) << c.what << ": nothing to click";
+      continue;
+    }
+    ASSERT_EQ(b.log().size(), before + 1) << c.what << ": a double click counts once";
+    EXPECT_EQ(b.log().back().kind, c.click) << c.what;
+    EXPECT_EQ(b.log().back().taken, c.taken) << c.what;
+  }
+}
+
+// TURN OVER shows at most once a pass, and only after the deal gained.
+TEST(StockPartsTest, TurnOverNeedsAGainSinceTheLastTurnOver) {
+  Klondike k;
+  k.columns[0].face_up = {Card{8, 'H'}};
+  k.columns[1].face_down = {Card{5, 'D'}};
+  k.columns[1].face_up = {Card{7, 'S'}};
+  for (int c = 2; c < 7; ++c) k.columns[c].face_up = {Card{13, c % 2 ? 'C' : 'S'}};
+  k.waste = {Card{9, 'C'}, Card{10, 'C'}, Card{2, 'D'}};
+  k.fan = 3;
+  PracticeBoard b;
+  b.SetPosition(k);
+  POINT o = b.origin();
+  ASSERT_TRUE(b.TurnOverShows());
+  b.Click(o.x + kTurnOverTabTemplate.dx, o.y + kTurnOverTabTemplate.dy);
+  ASSERT_TRUE(b.log().back().taken);
+  EXPECT_TRUE(b.StockBackShows()) << "the card back comes back with the turned waste";
+  EXPECT_FALSE(b.TurnOverShows());
+  b.Click(o.x + kStockMedallion.dx, o.y + kStockMedallion.dy);  // the same three again
+  ASSERT_EQ(b.game().waste.back(), (Card{2, 'D'}));
+  EXPECT_FALSE(b.TurnOverShows()) << "no gain since the waste was turned over";
+  EXPECT_TRUE(b.DrawTabShows());
+  // The black 7 onto the red 8 turns the 5 of diamonds up: a gain.
+  POINT seven = TableauCardMarker(o, b.game(), 1, 0), eight = TableauCardMarker(o, b.game(), 0, 0);
+  b.MouseDown(seven.x - 24, seven.y + 8);
+  b.MouseMove(eight.x - 24, eight.y + 30);
+  b.MouseUp(eight.x - 24, eight.y + 30);
+  ASSERT_TRUE(b.log().back().taken);
+  EXPECT_TRUE(b.TurnOverShows());
+  // Another pass with no gain: no TURN OVER.
+  b.Click(o.x + kTurnOverTabTemplate.dx, o.y + kTurnOverTabTemplate.dy);
+  b.Click(o.x + kStockMedallion.dx, o.y + kStockMedallion.dy);
+  EXPECT_FALSE(b.TurnOverShows());
 }
 
 // Clicks on the elements the engine clicks carry the board from deal to
@@ -302,24 +401,6 @@ TEST(FlowTest, ClickingTheElementsPlaysDealAfterDeal) {
   EXPECT_EQ(screens, (std::set<int>{1, 2, 3, 9}));
 }
 
-// The rectangle the action player clicks in for a shown element: the fixed
-// offsets, or the one its detector moves onto the template it found.
-Box ClickedRect(const PracticeBoard& b, const BoardTruth& t, int e) {
-  POINT c = t.elements[e].centre, o = t.origin;
-  int id = t.elements[e].template_id;
-  switch (t.screen_state) {
-    case 2: return Box{c.x - 20, c.y - 13, c.x + 101, c.y + 12};
-    case 3:
-      if (id == 202 || id == 203) return Box{o.x + 38, o.y + 230, o.x + 205, o.y + 268};
-      return Box{c.x + 30, c.y - 12, c.x + 152, c.y + 15};
-    case 9:
-      if (id == 991 || id == 992) return Box{c.x - 90, c.y - 15, c.x + 50, c.y + 15};
-      return Box{c.x - 70, c.y - 15, c.x + 70, c.y + 15};
-    default:
-      return Shift(kElementRects[e == 9 ? 4 : e], b.origin().x, b.origin().y);
-  }
-}
-
 TEST(FlowTest, EveryButtonTakesAnyPointOfItsRectangle) {
   for (Scenario& s : ScreenScenarios(PracticeOptions())) {
     BoardTruth truth = TruthOf(s.board);
@@ -327,16 +408,92 @@ TEST(FlowTest, EveryButtonTakesAnyPointOfItsRectangle) {
       if (!truth.elements[e].shows) continue;
       // The action player's random point never lies on the right or bottom
       // edge; try the four extreme points it can pick.
-      Box rect = ClickedRect(s.board, truth, e);
+      Box rect = ElementClickRect(truth, e);
       for (POINT p : {POINT{rect.left, rect.top}, POINT{rect.right - 1, rect.bottom - 1},
                       POINT{rect.left, rect.bottom - 1}, POINT{rect.right - 1, rect.top}}) {
         PracticeBoard b = s.board;
         size_t before = b.log().size();
         b.Click(p.x, p.y);
         ASSERT_GT(b.log().size(), before) << s.name << " element " << e;
-        EXPECT_EQ(b.log().back().text, "button " + std::to_string(e)) << s.name;
+        EXPECT_EQ(b.log()[before].text, "button " + std::to_string(e)) << s.name;
       }
     }
+  }
+}
+
+// The log: every entry names its deal; a deal's end is logged with its
+// moves and score.
+TEST(LogTest, EntriesCarryTheirDealAndEveryEndIsLogged) {
+  PracticeOptions o;
+  o.first_deal = 4;
+  PracticeBoard b(o);
+  ClickElement(b, 12);
+  ClickElement(b, 15);
+  ClickElement(b, 10);
+  struct Expected {
+    MoveKind kind;
+    const char* text;
+  } expected[] = {
+      {MoveKind::kDeal, "deal 4"},
+      {MoveKind::kTurnStock, "turn the stock"},
+      {MoveKind::kButton, "button 10"},
+      {MoveKind::kDealEnd, "given up moves 1 score 0"},
+  };
+  ASSERT_EQ(b.log().size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(b.log()[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(b.log()[i].text, expected[i].text) << i;
+    EXPECT_EQ(b.log()[i].deal, 4) << i;
+  }
+  // Through the end screens to the next deal, which is then won.
+  while (b.screen() != Screen::kBoard) {
+    ClickElement(b, b.screen() == Screen::kDialog ? (b.dialog_page() == DialogPage::kLost ? 7 : 9)
+                                                  : 9);
+  }
+  ClickElement(b, 12);
+  b.SetPosition(WonPosition());
+  ClickElement(b, 6);
+  EXPECT_EQ(b.log().back().kind, MoveKind::kDealEnd);
+  EXPECT_EQ(b.log().back().text, "won moves 0 score 720");
+  EXPECT_EQ(b.log().back().deal, 5);
+}
+
+// A reload loses the deal on the board and starts the flow again at an
+// undealt deck.
+TEST(ReloadTest, TheFlowStartsAgainAtAnUndealtDeck) {
+  struct Case {
+    const char* what;
+    int first_deal;
+    int clicks;  // elements clicked before the reload: deal, give up, ...
+    int deal_after;
+    bool logs_an_end;
+  } cases[] = {
+      {"an undealt deck stays the deal to come", 1, 0, 1, false},
+      {"a dealt deal is given up", 1, 1, 2, true},
+      {"the end screens of an ended deal are skipped", 1, 2, 2, false},
+      {"the site page before a deal is skipped, the deal kept", 3, 0, 3, false},
+  };
+  for (const Case& c : cases) {
+    PracticeOptions o;
+    o.first_deal = c.first_deal;
+    PracticeBoard b(o);
+    if (c.clicks >= 1) ClickElement(b, 12);
+    if (c.clicks >= 1) ClickElement(b, 15);
+    if (c.clicks >= 2) ClickElement(b, 10);
+    size_t before = b.log().size();
+    b.Reload();
+    EXPECT_EQ(b.screen(), Screen::kBoard) << c.what;
+    EXPECT_FALSE(b.dealt()) << c.what;
+    EXPECT_EQ(b.deal_number(), c.deal_after) << c.what;
+    EXPECT_EQ(b.moves(), 0) << c.what;
+    ASSERT_GT(b.log().size(), before) << c.what;
+    EXPECT_EQ(b.log()[before].kind, MoveKind::kReload) << c.what;
+    bool ended = b.log().back().kind == MoveKind::kDealEnd;
+    EXPECT_EQ(ended, c.logs_an_end) << c.what;
+    if (ended) EXPECT_EQ(b.log().back().text, "given up moves 1 score 0") << c.what;
+    // The deck deals the deal after the reload.
+    ClickElement(b, 12);
+    EXPECT_EQ(b.log().back().text, "deal " + std::to_string(c.deal_after)) << c.what;
   }
 }
 

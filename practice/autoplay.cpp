@@ -1,0 +1,249 @@
+#include "practice/autoplay.h"
+
+#include <cstring>
+#include <thread>
+
+#include "base/geometry.h"
+#include "model/action_list.h"
+#include "model/engine.h"
+#include "model/screen_elements.h"
+#include "model/shared_values.h"
+#include "practice/truth.h"
+#include "screen/game_screen.h"
+#include "screen/image/capture.h"
+
+namespace practice {
+
+namespace {
+
+// The action player's repeat watch: this many repeats of one clicked move
+// point on the card board raise MoveStuck.
+constexpr int kStuckRepeats = 12;
+
+POINT Plus(POINT p, POINT d) { return POINT{p.x + d.x, p.y + d.y}; }
+POINT Minus(POINT p, POINT d) { return POINT{p.x - d.x, p.y - d.y}; }
+POINT Centre(Box b) { return POINT{(b.left + b.right) / 2, (b.top + b.bottom) / 2}; }
+
+void ResetSharedValues() {
+  ScreenBoard.Clear();
+  SolveBoard.Clear();
+  LastBoard.Clear();
+  SolveFlags.clear();
+  LastFlags.clear();
+  SolveDeckPoint = POINT{0, 0};
+  LastDeckPoint = POINT{0, 0};
+  DeckPoint.store(POINT{0, 0});
+  Element13Point.store(POINT{0, 0});
+  Element13Count.store(0);
+  MoveStuck.store(false);
+  ShuffleMove.store(false);
+  MoveFrom.store(POINT{-1, -1});
+  MoveTo.store(POINT{-1, -1});
+}
+
+class Assistant {
+ public:
+  Assistant(PracticeBoard& board, POINT offset) : board_(board), offset_(offset) {}
+
+  // One screen read: the flags text, with the detectors' side effects.
+  std::string Read() {
+    truth_ = TruthOf(board_);
+    std::string flags = ExpectedFlags(truth_);
+    origin_ = Plus(truth_.origin, offset_);
+    GameOriginCopy.store(origin_);
+    Column0Point.store(Plus(origin_, POINT{30, -223}));
+    if (truth_.screen_state != 4) {
+      engine_.ResetMovePoints();
+      return flags;
+    }
+    auto found = [&](int e) { return flags[e] == 'X'; };
+    auto at = [&](int e) { return Plus(truth_.elements[e].centre, offset_); };
+    if (found(13)) {
+      Element13Point.store(at(13));
+      if (element13_absent_) Element13Count.fetch_add(1);
+      element13_absent_ = false;
+    } else {
+      element13_absent_ = true;
+    }
+    if (found(15)) DeckPoint.store(Minus(at(15), POINT{0, 15}));
+    if (found(16)) DeckPoint.store(at(16));
+    if (found(12)) DeckPoint.store(Minus(at(12), POINT{0, 15}));
+    ReadBoard();
+    return flags;
+  }
+
+  // One AutoPlay step; false when it played nothing.
+  bool Step(std::string* what) {
+    std::string flags = Read();
+    ActionList list = engine_.NextActions(flags);
+    *what = flags;
+    if (EngineBusy.load(std::memory_order_acquire)) {
+      while (EngineBusy.load(std::memory_order_acquire)) std::this_thread::yield();
+      Read();
+      if (MoveFrom.load().x <= -1 || MoveFrom.load().y <= -1) return false;
+      list = ActionList{kActionPlayMove};
+    }
+    bool played = false;
+    for (int action : list) played = Play(action, what) || played;
+    return played;
+  }
+
+ private:
+  void ReadBoard() {
+    // The board changes only with its log: a second read of the same frame
+    // would read the same board, so it reads nothing again.
+    if (board_.log().size() == read_log_size_ && !WindowCapture.empty()) return;
+    board_.RenderInto(page_);
+    const Picture& page = page_;
+    int width = offset_.x * 2 + page.width() + 1;
+    int height = offset_.y + offset_.x + page.height() + 1;
+    if (WindowCapture.width() != width || WindowCapture.height() != height) {
+      WindowCapture = Picture(width, height);
+    }
+    for (int y = 0; y < page.height(); ++y) {
+      std::memcpy(WindowCapture.row(y + offset_.y) + offset_.x * 3, page.row(y),
+                  static_cast<size_t>(page.width()) * 3);
+    }
+    read_log_size_ = board_.log().size();
+    screen_.GameWindow = reinterpret_cast<HWND>(static_cast<intptr_t>(1));
+    screen_.GameOrigin = origin_;
+    screen_.ReadBoard();
+  }
+
+  POINT ToPage(POINT window) const { return Minus(window, offset_); }
+
+  bool Play(int action, std::string* what) {
+    if (action == kActionPlayMove) {
+      POINT from = MoveFrom.load(), to = MoveTo.load();
+      if (from.x <= -1 || from.y <= -1) return false;
+      POINT a = ToPage(from);
+      if (to.x > -1 && to.y > -1) {
+        POINT b = ToPage(to);
+        board_.MouseDown(a.x, a.y);
+        board_.MouseMove(a.x + (b.x - a.x) / 2, a.y + (b.y - a.y) / 2);
+        board_.MouseMove(b.x + 1, b.y - 1);
+        board_.MouseMove(b.x, b.y);
+        board_.MouseUp(b.x, b.y);
+        *what += " drag " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " +
+                 std::to_string(to.x) + "," + std::to_string(to.y);
+        return true;
+      }
+      if (PointsEqual(from, Element13Point.load())) {
+        board_.Click(a.x, a.y);
+      } else {
+        board_.DoubleClickAt(a.x, a.y);
+      }
+      *what += " click " + std::to_string(from.x) + "," + std::to_string(from.y);
+      if (PointsEqual(from, last_played_) && !MoveStuck.load() && truth_.screen_state == 4) {
+        if (++repeats_ >= kStuckRepeats) {
+          MoveStuck.store(true);
+          repeats_ = 0;
+        }
+      } else {
+        repeats_ = 0;
+      }
+      last_played_ = from;
+      return true;
+    }
+    if (action < 0 || action > 18) return false;
+    if (action == kActionGiveUp) gave_up_stuck_ = MoveStuck.load();
+    POINT p = Centre(ElementClickRect(truth_, action));
+    board_.Click(p.x, p.y);
+    *what += " element " + std::to_string(action);
+    return true;
+  }
+
+  PracticeBoard& board_;
+  POINT offset_;
+  Engine engine_;
+  GameScreen screen_;
+  BoardTruth truth_;
+  POINT origin_{0, 0};
+  bool element13_absent_ = true;
+  POINT last_played_{-1, -1};
+  int repeats_ = 0;
+  size_t read_log_size_ = 0;
+  Picture page_;
+
+ public:
+  // Whether MoveStuck was set when the deal was last given up.
+  bool gave_up_stuck_ = false;
+};
+
+int FoundationCards(const Klondike& k) {
+  int n = 0;
+  for (const auto& f : k.foundations) n += static_cast<int>(f.size());
+  return n;
+}
+
+}  // namespace
+
+const char* ResultName(DealResult r) {
+  switch (r) {
+    case DealResult::kWon: return "won";
+    case DealResult::kGivenUp: return "given up";
+    case DealResult::kNeverEnded: return "never ended";
+  }
+  return "?";
+}
+
+AutoplayReport RunAutoplay(const AutoplayOptions& options,
+                           const std::function<void(const std::string&)>& trace) {
+  ResetSharedValues();
+  WindowCapture = Picture();
+  PracticeBoard board(options.board);
+  if (options.from_position) board.SetPosition(options.position);
+  Assistant assistant(board, options.page_offset);
+  AutoplayReport report;
+  size_t seen = 0;
+  for (int n = 0; n < options.deals; ++n) {
+    DealOutcome out;
+    out.deal = board.deal_number();
+    int idle_steps = 0;
+    bool ended = false;
+    for (out.steps = 1; out.steps <= options.step_limit && !ended; ++out.steps) {
+      std::string what;
+      bool played = assistant.Step(&what);
+      idle_steps = played ? 0 : idle_steps + 1;
+      if (trace) {
+        trace("deal " + std::to_string(board.deal_number()) + " step " +
+              std::to_string(out.steps) + " " + what);
+      }
+      for (; seen < board.log().size(); ++seen) {
+        const LogEntry& e = board.log()[seen];
+        if (e.kind != MoveKind::kDealEnd) continue;
+        ended = true;
+        out.deal = e.deal;
+        out.result = e.text.rfind("won", 0) == 0 ? DealResult::kWon : DealResult::kGivenUp;
+        out.moves = board.final_moves();
+        out.foundation = FoundationCards(board.game());
+        out.by_move_stuck = out.result == DealResult::kGivenUp && assistant.gave_up_stuck_;
+      }
+      if (ended) break;
+    }
+    if (!ended) {
+      out.steps = options.step_limit;
+      out.moves = board.moves();
+      out.foundation = FoundationCards(board.game());
+      out.froze = idle_steps >= 100;
+      board.Reload();
+      seen = board.log().size();
+    }
+    switch (out.result) {
+      case DealResult::kWon: ++report.won; break;
+      case DealResult::kGivenUp:
+        ++report.given_up;
+        if (out.by_move_stuck) ++report.given_up_by_move_stuck;
+        break;
+      case DealResult::kNeverEnded: ++report.never_ended; break;
+    }
+    if (ended) {
+      report.most_moves = std::max(report.most_moves, out.moves);
+      report.most_steps = std::max(report.most_steps, out.steps);
+    }
+    report.deals.push_back(out);
+  }
+  return report;
+}
+
+}  // namespace practice

@@ -1,0 +1,68 @@
+// The one seam between the input routines and the platform: windows and the
+// screen, the cursor and the buttons, the records sent, the pauses and the
+// random draws. The routines of mouse_input.h, text_typing.h and the action
+// player reach the platform only through the device in use, so tests can
+// record what would be sent, script the draws and skip the waiting.
+#pragma once
+
+#include "base/wintypes.h"
+#include "screen/input/input_records.h"
+
+class InputDevice {
+ public:
+  virtual ~InputDevice() = default;
+
+  // IsWindow.
+  virtual bool WindowExists(HWND window) = 0;
+  // A game-window point (from the window's outer top-left corner) on the
+  // screen.
+  virtual POINT WindowToScreen(HWND window, POINT p) = 0;
+  // The game-window point lies within the window's rectangle, right and
+  // bottom edges included.
+  virtual bool PointInWindow(HWND window, int x, int y) = 0;
+  virtual HWND ForegroundWindow() = 0;
+  // The primary screen's size in pixels.
+  virtual int ScreenWidth() = 0;
+  virtual int ScreenHeight() = 0;
+
+  // SM_SWAPBUTTON.
+  virtual bool SwappedButtons() = 0;
+  // Button 0 the primary, any other value the secondary button.
+  virtual bool ButtonDown(int button) = 0;
+  virtual POINT CursorPos() = 0;
+
+  // One SendInput call with this one mouse record.
+  virtual void SendMouse(const MouseRecord& record) = 0;
+  // One SendInput call with these key records.
+  virtual void SendKeys(const KeyRecord* records, int count) = 0;
+  // One keybd_event call.
+  virtual void KeyEvent(BYTE vk, BYTE scan, DWORD flags) = 0;
+
+  // A blocking pause (Sleep).
+  virtual void Pause(unsigned ms) = 0;
+  // A pause that keeps dispatching the thread's messages (WaitPumping).
+  virtual void PausePumping(unsigned ms) = 0;
+  virtual DWORD Ticks() = 0;
+  // One draw of the runtime's rand: 0 to RAND_MAX.
+  virtual int Rand() = 0;
+};
+
+// The device the input routines use: the one installed last, else the
+// platform's (on a build without a screen, one on which no window exists).
+InputDevice& InputDeviceInUse();
+
+// Installs a device for as long as the holder lives; the previous one
+// comes back at its end.
+class ScopedInputDevice {
+ public:
+  explicit ScopedInputDevice(InputDevice& device);
+  ~ScopedInputDevice();
+  ScopedInputDevice(const ScopedInputDevice&) = delete;
+  ScopedInputDevice& operator=(const ScopedInputDevice&) = delete;
+
+ private:
+  InputDevice* previous_;
+};
+
+// The platform's device; defined by the build's platform file.
+InputDevice& PlatformInputDevice();

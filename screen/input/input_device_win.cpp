@@ -1,0 +1,81 @@
+#include <cstdlib>
+#include <vector>
+
+#include "base/window_helpers.h"
+#include "screen/input/platform_input_device.h"
+
+bool Win32InputDevice::WindowExists(HWND window) { return IsWindow(window) != FALSE; }
+
+POINT Win32InputDevice::WindowToScreen(HWND window, POINT p) {
+  return WindowPointToScreen(window, p.x, p.y);
+}
+
+bool Win32InputDevice::PointInWindow(HWND window, int x, int y) {
+  return IsPointInWindow(window, x, y);
+}
+
+HWND Win32InputDevice::ForegroundWindow() { return GetForegroundWindow(); }
+int Win32InputDevice::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
+int Win32InputDevice::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+bool Win32InputDevice::SwappedButtons() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
+bool Win32InputDevice::ButtonDown(int button) { return IsMouseButtonDown(button); }
+
+POINT Win32InputDevice::CursorPos() {
+  POINT p{0, 0};
+  GetCursorPos(&p);
+  return p;
+}
+
+namespace {
+void SendOneRecord(const MouseRecord& record) {
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = record.dx;
+  in.mi.dy = record.dy;
+  in.mi.mouseData = 0;
+  in.mi.dwFlags = record.flags;
+  in.mi.time = 0;
+  in.mi.dwExtraInfo = 0;
+  SendInput(1, &in, sizeof(INPUT));
+}
+}  // namespace
+
+void Win32InputDevice::SendMouse(const MouseRecord& record) {
+  if (record.flags == kMouseMoveAbsolute) {
+    trail_.Moved(POINT{PixelOfCoordinate(record.dx, ScreenWidth()),
+                       PixelOfCoordinate(record.dy, ScreenHeight())});
+  } else if (trail_.WentBack(CursorPos())) {
+    POINT target = trail_.last();
+    MouseRecord again;
+    again.dx = AbsoluteCoordinate(target.x, ScreenWidth());
+    again.dy = AbsoluteCoordinate(target.y, ScreenHeight());
+    again.flags = kMouseMoveAbsolute;
+    SendOneRecord(again);
+  }
+  SendOneRecord(record);
+}
+
+void Win32InputDevice::SendKeys(const KeyRecord* records, int count) {
+  if (count <= 0) return;
+  std::vector<INPUT> in(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    in[i].type = INPUT_KEYBOARD;
+    in[i].ki.wVk = records[i].vk;
+    in[i].ki.wScan = records[i].scan;
+    in[i].ki.dwFlags = records[i].flags;
+    in[i].ki.time = 0;
+    in[i].ki.dwExtraInfo = 0;
+  }
+  SendInput(static_cast<UINT>(count), in.data(), sizeof(INPUT));
+}
+
+void Win32InputDevice::KeyEvent(BYTE vk, BYTE scan, DWORD flags) { keybd_event(vk, scan, flags, 0); }
+void Win32InputDevice::Pause(unsigned ms) { Sleep(ms); }
+void Win32InputDevice::PausePumping(unsigned ms) { WaitPumping(ms); }
+DWORD Win32InputDevice::Ticks() { return GetTickCount(); }
+int Win32InputDevice::Rand() { return std::rand(); }
+
+InputDevice& PlatformInputDevice() {
+  static Win32InputDevice device;
+  return device;
+}

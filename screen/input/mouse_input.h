@@ -1,0 +1,68 @@
+// Synthesised mouse input at game-window points: clicks and double clicks
+// at a point or a random point of a rectangle, drags, cursor moves and bare
+// presses and releases. Game-window points count from the window's outer
+// top-left corner; rectangles are (left, top, right, bottom), and a random
+// point of one never lies on its right or bottom edge.
+//
+// Buttons: 0 the user's primary button, 1 the secondary, 2 the middle one
+// (swapped buttons are honoured). "restore" remembers the cursor first and
+// puts it back at the end, after the restore delay. A hold lasts a random
+// 0 to 7 ms plus the hold extra. Times are in milliseconds; every pause
+// blocks without dispatching messages. Every routine that takes a window
+// returns false and sends nothing when the window no longer exists, true
+// otherwise. All of it goes through InputDeviceInUse().
+#pragma once
+
+#include "base/wintypes.h"
+
+bool MouseClick(HWND window, int x, int y, int button, bool restore, bool twice,
+                unsigned restoreDelay, unsigned preDelay, unsigned holdExtra);
+// Draws its point before it looks at the window.
+bool MouseClickInRect(HWND window, int left, int top, int right, int bottom, int button,
+                      bool restore, bool twice, unsigned restoreDelay, unsigned preDelay,
+                      unsigned holdExtra);
+
+bool ClickAt(HWND window, int x, int y, int button, bool restore, unsigned restoreDelay,
+             unsigned preDelay, unsigned holdExtra);
+bool DoubleClickAt(HWND window, int x, int y, int button, bool restore, unsigned restoreDelay,
+                   unsigned preDelay, unsigned holdExtra);
+bool ClickInRect(HWND window, RECT r, int button, bool restore, unsigned restoreDelay,
+                 unsigned preDelay, unsigned holdExtra);
+bool DoubleClickInRect(HWND window, RECT r, int button, bool restore, unsigned restoreDelay,
+                       unsigned preDelay, unsigned holdExtra);
+
+// Press at a random point of a, release at a random point of b. On the way
+// the cursor passes one or two waypoints, then one pixel right of and above
+// the target, then the target.
+bool DragRectToRect(HWND window, RECT a, RECT b, int button, bool restore, unsigned restoreDelay,
+                    unsigned holdExtra, unsigned preDelay, BYTE waypoints,
+                    unsigned afterPressDelay);
+bool DragPointToPoint(HWND window, POINT a, POINT b, int button, bool restore,
+                      unsigned restoreDelay, unsigned holdExtra, unsigned preDelay,
+                      BYTE waypoints, unsigned afterPressDelay);
+// Drags through the given waypoints, each followed by a pause of 8 to 15 ms
+// plus the step delay.
+bool DragVia(HWND window, POINT a, POINT w, POINT b, int button, bool restore, unsigned stepDelay,
+             unsigned restoreDelay, unsigned holdExtra, unsigned preDelay);
+bool DragViaTwo(HWND window, POINT a, POINT w1, POINT w2, POINT b, int button, bool restore,
+                unsigned stepDelay, unsigned restoreDelay, unsigned holdExtra, unsigned preDelay);
+// Drags through steps - 1 evenly spaced points between a and b.
+bool DragInSteps(HWND window, POINT a, POINT b, int steps, int button, bool restore,
+                 unsigned stepDelay, unsigned restoreDelay, unsigned holdExtra, unsigned preDelay);
+
+// Presses and holds for holdTime while the cursor stays within 5 px of the
+// point; false when the user moved it away, which ends the hold early.
+bool HoldClickAt(HWND window, int x, int y, int button, unsigned holdTime, bool restore,
+                 bool twice, unsigned restoreDelay);
+
+// A pause, one press (or release) record at the cursor, a pause.
+void PressMouseButton(int button, unsigned preDelay, unsigned afterDelay);
+void ReleaseMouseButton(int button, unsigned preDelay, unsigned afterDelay);
+
+// One absolute move to a point of the primary screen.
+void MoveCursorTo(int x, int y);
+bool MoveCursorInRect(HWND window, RECT r, bool restore, unsigned delay);
+bool MoveCursorToWindowPoint(HWND window, int x, int y, bool restore, unsigned delay);
+
+// A game-window point to a screen point, in place.
+void WindowToScreen(HWND window, POINT& p);

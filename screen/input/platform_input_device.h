@@ -1,0 +1,33 @@
+// The Windows device: the real calls behind each seam of InputDevice. Tests
+// derive from it to script only the random draws or the pumping pauses and
+// keep everything else real.
+//
+// A press or release finds the cursor where the last move put it: when a
+// late pointer event took it back to an earlier target (MoveTrail; seen
+// under Wine on X11), the last move is sent again first.
+#pragma once
+
+#include "screen/input/input_device.h"
+
+class Win32InputDevice : public InputDevice {
+ public:
+  bool WindowExists(HWND window) override;
+  POINT WindowToScreen(HWND window, POINT p) override;
+  bool PointInWindow(HWND window, int x, int y) override;
+  HWND ForegroundWindow() override;
+  int ScreenWidth() override;
+  int ScreenHeight() override;
+  bool SwappedButtons() override;
+  bool ButtonDown(int button) override;
+  POINT CursorPos() override;
+  void SendMouse(const MouseRecord& record) override;
+  void SendKeys(const KeyRecord* records, int count) override;
+  void KeyEvent(BYTE vk, BYTE scan, DWORD flags) override;
+  void Pause(unsigned ms) override;
+  void PausePumping(unsigned ms) override;
+  DWORD Ticks() override;
+  int Rand() override;
+
+ private:
+  MoveTrail trail_;
+};

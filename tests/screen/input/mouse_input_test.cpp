@@ -1,0 +1,275 @@
+// The mouse input family on a recording device: the records and pauses of
+// each routine in order, the points drawn from their rectangles, the cursor
+// put back, and nothing at all for a window that is gone.
+#include "screen/input/mouse_input.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/screen/input/recording_device.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class MouseInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    at_origin = device.AddWindow(0, 0, 800, 600);
+    moved = device.AddWindow(300, 200, 800, 600);
+    device.cursor = POINT{5, 1000};  // where the user left it
+  }
+
+  RecordingDevice device;
+  ScopedInputDevice scope{device};
+  HWND at_origin = nullptr;
+  HWND moved = nullptr;
+};
+
+TEST_F(MouseInput, ClicksSendTheirRecordsAndPausesInOrder) {
+  struct Case {
+    const char* name;
+    std::function<bool(HWND)> play;
+    std::initializer_list<int> draws;
+    Lines expected;
+  } cases[] = {
+      {"single click with restore",
+       [](HWND w) { return ClickAt(w, 57, 33, 0, true, 20, 0, 8); },
+       {3},
+       {"move 357,233", "sleep 0", "down L", "sleep 11", "up L", "sleep 20", "move 5,1000"}},
+      {"double click without restore",
+       [](HWND w) { return DoubleClickAt(w, 57, 33, 0, false, 75, 75, 8); },
+       {1, 6},
+       {"move 357,233", "sleep 75", "down L", "sleep 9", "up L", "sleep 10", "down L",
+        "sleep 14", "up L"}},
+      {"double click in a box, as a move is clicked",
+       [](HWND w) { return DoubleClickInRect(w, RECT{37, 297, 43, 303}, 0, true, 75, 75, 8); },
+       {0, 5, 7, 2},
+       {"move 337,502", "sleep 75", "down L", "sleep 15", "up L", "sleep 10", "down L",
+        "sleep 10", "up L", "sleep 75", "move 5,1000"}},
+      {"secondary button",
+       [](HWND w) { return ClickAt(w, 1, 2, 1, false, 0, 0, 0); },
+       {},
+       {"move 301,202", "sleep 0", "down R", "sleep 0", "up R"}},
+      {"middle button",
+       [](HWND w) { return ClickAt(w, 1, 2, 2, false, 0, 0, 0); },
+       {},
+       {"move 301,202", "sleep 0", "down M", "sleep 0", "up M"}},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    device.cursor = POINT{5, 1000};
+    device.Draws(c.draws);
+    EXPECT_TRUE(c.play(moved)) << c.name;
+    EXPECT_TRUE(SameSequence(device.log, c.expected)) << c.name;
+  }
+}
+
+TEST_F(MouseInput, SwappedButtonsKeepButtonZeroOnThePrimaryButton) {
+  struct Case {
+    int button;
+    bool swapped;
+    Lines click, drag;
+  } cases[] = {
+      {0, false, {"down L", "up L"}, {"down L", "up L"}},
+      {1, false, {"down R", "up R"}, {"down R", "up R"}},
+      {2, false, {"down M", "up M"}, {"down R", "up R"}},
+      {0, true, {"down R", "up R"}, {"down R", "up R"}},
+      {1, true, {"down L", "up L"}, {"down L", "up L"}},
+      {2, true, {"down M", "up M"}, {"down R", "up R"}},
+  };
+  for (const Case& c : cases) {
+    device.swapped = c.swapped;
+    auto buttons = [this] {
+      Lines out;
+      for (const std::string& line : device.Sent()) {
+        if (line.rfind("move", 0) != 0) out.push_back(line);
+      }
+      device.log.clear();
+      return out;
+    };
+    ClickAt(at_origin, 10, 10, c.button, false, 0, 0, 0);
+    EXPECT_TRUE(SameSequence(buttons(), c.click)) << "click " << c.button << " " << c.swapped;
+    DragPointToPoint(at_origin, POINT{10, 10}, POINT{50, 50}, c.button, false, 0, 0, 0, 0, 0);
+    EXPECT_TRUE(SameSequence(buttons(), c.drag)) << "drag " << c.button << " " << c.swapped;
+    PressMouseButton(c.button, 0, 0);
+    ReleaseMouseButton(c.button, 0, 0);
+    EXPECT_TRUE(SameSequence(buttons(), c.drag)) << "press " << c.button << " " << c.swapped;
+  }
+}
+
+TEST_F(MouseInput, TheClickedPointStaysInsideTheBox) {
+  // The 6 x 6 box around (100, 200): x from 97 to 102, y from 197 to 202.
+  const RECT box{97, 197, 103, 203};
+  struct Case {
+    int draw_x, draw_y;
+    int x, y;
+  } cases[] = {
+      {0, 0, 97, 197}, {5, 5, 102, 202}, {6, 11, 97, 202}, {32767, 32766, 98, 197},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    device.Draws({c.draw_x, c.draw_y});
+    ClickInRect(at_origin, box, 0, false, 0, 0, 0);
+    ASSERT_FALSE(device.log.empty());
+    EXPECT_EQ(device.log[0], "move " + std::to_string(c.x) + "," + std::to_string(c.y))
+        << c.draw_x << "," << c.draw_y;
+  }
+  for (int draw = 0; draw < 40; ++draw) {
+    device.Draws({draw, 39 - draw});
+    ClickInRect(at_origin, box, 0, false, 0, 0, 0);
+    POINT p = device.cursor;
+    EXPECT_TRUE(p.x >= 97 && p.x <= 102 && p.y >= 197 && p.y <= 202) << p.x << "," << p.y;
+  }
+}
+
+TEST_F(MouseInput, ARectangleWithoutWidthGivesItsCorner) {
+  device.Draws({7, 7});
+  ClickInRect(at_origin, RECT{20, 30, 20, 25}, 0, false, 0, 0, 0);
+  EXPECT_EQ(device.log[0], "move 20,30");
+  EXPECT_EQ(device.draws_taken, 1) << "only the hold time is drawn";
+}
+
+TEST_F(MouseInput, DragPassesItsWaypointsThenJustBesideTheTarget) {
+  struct Case {
+    BYTE waypoints;
+    Lines expected;
+  } cases[] = {
+      {0,
+       {"move 100,100", "sleep 0", "down L", "sleep 0", "move 200,110", "sleep 50",
+        "move 301,119", "sleep 50", "move 300,120", "sleep 100", "sleep 60", "up L", "sleep 50",
+        "move 5,1000"}},
+      {1,
+       {"move 100,100", "sleep 0", "down L", "sleep 0", "move 166,106", "sleep 50",
+        "move 232,112", "sleep 50", "move 301,119", "sleep 50", "move 300,120", "sleep 100",
+        "sleep 60", "up L", "sleep 50", "move 5,1000"}},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    device.Draws({2});
+    EXPECT_TRUE(DragPointToPoint(at_origin, POINT{100, 100}, POINT{300, 120}, 0, true, 50, 50, 0,
+                                 c.waypoints, 0));
+    EXPECT_TRUE(SameSequence(device.log, c.expected)) << "waypoints " << int(c.waypoints);
+  }
+}
+
+TEST_F(MouseInput, DragBetweenRectanglesDrawsTheStartThenTheEnd) {
+  device.Draws({1, 2, 3, 4, 5});
+  EXPECT_TRUE(DragRectToRect(moved, RECT{37, 297, 43, 303}, RECT{497, 317, 503, 323}, 0, true, 50,
+                             50, 0, 0, 0));
+  Lines expected{"move 338,499", "sleep 0", "down L", "sleep 0", "move 569,510", "sleep 50",
+                 "move 801,520", "sleep 50", "move 800,521", "sleep 100", "sleep 63", "up L",
+                 "sleep 50", "move 5,1000"};
+  EXPECT_TRUE(SameSequence(device.log, expected));
+}
+
+TEST_F(MouseInput, DragsThroughGivenPointsPauseAfterEach) {
+  struct Case {
+    const char* name;
+    std::function<bool()> play;
+    Lines expected;
+  } cases[] = {
+      {"one waypoint",
+       [this] {
+         return DragVia(at_origin, POINT{10, 10}, POINT{20, 30}, POINT{40, 50}, 0, false, 5, 0, 0,
+                        7);
+       },
+       {"move 10,10", "sleep 7", "down L", "move 20,30", "sleep 14", "move 40,50", "sleep 100",
+        "sleep 10", "up L"}},
+      {"two waypoints, cursor back",
+       [this] {
+         return DragViaTwo(at_origin, POINT{10, 10}, POINT{20, 30}, POINT{25, 35}, POINT{40, 50},
+                           0, true, 0, 9, 3, 0);
+       },
+       {"move 10,10", "sleep 0", "down L", "move 20,30", "sleep 9", "move 25,35", "sleep 10",
+        "move 40,50", "sleep 100", "sleep 14", "up L", "sleep 9", "move 5,1000"}},
+      {"three even steps",
+       [this] {
+         return DragInSteps(at_origin, POINT{0, 0}, POINT{30, 60}, 3, 0, false, 0, 0, 0, 0);
+       },
+       {"move 0,0", "sleep 0", "down L", "move 10,20", "sleep 9", "move 20,40", "sleep 10",
+        "move 30,60", "sleep 100", "sleep 11", "up L"}},
+      {"one step goes straight to the target",
+       [this] {
+         return DragInSteps(at_origin, POINT{0, 0}, POINT{30, 60}, 1, 0, false, 0, 0, 0, 0);
+       },
+       {"move 0,0", "sleep 0", "down L", "move 30,60", "sleep 100", "sleep 9", "up L"}},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    device.cursor = POINT{5, 1000};
+    device.Draws({1, 2, 3});
+    EXPECT_TRUE(c.play()) << c.name;
+    EXPECT_TRUE(SameSequence(device.log, c.expected)) << c.name;
+  }
+}
+
+TEST_F(MouseInput, HoldClickHoldsUntilTheTimeOrTheUserMovesTheCursor) {
+  device.Draws({0, 0});
+  EXPECT_TRUE(HoldClickAt(at_origin, 10, 10, 0, 40, false, false, 0));
+  Lines held{"move 10,10", "sleep 50", "down L", "sleep 8", "sleep 5", "sleep 5", "sleep 5",
+             "sleep 5", "sleep 5", "sleep 5", "sleep 5", "up L"};
+  EXPECT_TRUE(SameSequence(device.log, held));
+
+  device.log.clear();
+  device.Draws({0, 0});
+  device.on_pause = [this](unsigned ms) {
+    if (ms == 8) device.cursor = POINT{16, 10};  // six pixels away
+  };
+  EXPECT_FALSE(HoldClickAt(at_origin, 10, 10, 0, 40, false, false, 0));
+  EXPECT_TRUE(SameSequence(device.log, Lines{"move 10,10", "sleep 50", "down L", "sleep 8", "up L"}));
+}
+
+TEST_F(MouseInput, CursorMovesCanReturn) {
+  EXPECT_TRUE(MoveCursorToWindowPoint(moved, 4, 5, true, 30));
+  EXPECT_TRUE(SameSequence(device.log, Lines{"move 304,205", "sleep 30", "move 5,1000"}));
+  device.log.clear();
+  device.Draws({1, 1});
+  EXPECT_TRUE(MoveCursorInRect(moved, RECT{10, 10, 20, 20}, false, 30));
+  EXPECT_TRUE(SameSequence(device.log, Lines{"move 311,211"}));
+}
+
+TEST_F(MouseInput, AWindowThatIsGoneGetsNothing) {
+  HWND gone = device.AddWindow(0, 0, 100, 100);
+  device.RemoveWindow(gone);
+  std::function<bool()> calls[] = {
+      [&] { return ClickAt(gone, 5, 5, 0, true, 20, 0, 8); },
+      [&] { return DoubleClickAt(gone, 5, 5, 0, true, 20, 0, 8); },
+      [&] { return ClickInRect(gone, RECT{0, 0, 6, 6}, 0, true, 20, 0, 8); },
+      [&] { return DoubleClickInRect(gone, RECT{0, 0, 6, 6}, 0, true, 20, 0, 8); },
+      [&] {
+        return DragRectToRect(gone, RECT{0, 0, 6, 6}, RECT{9, 9, 15, 15}, 0, true, 50, 50, 0, 0, 0);
+      },
+      [&] { return DragPointToPoint(gone, POINT{1, 1}, POINT{9, 9}, 0, true, 50, 50, 0, 0, 0); },
+      [&] { return DragVia(gone, POINT{1, 1}, POINT{5, 5}, POINT{9, 9}, 0, true, 0, 0, 0, 0); },
+      [&] {
+        return DragViaTwo(gone, POINT{1, 1}, POINT{3, 3}, POINT{5, 5}, POINT{9, 9}, 0, true, 0, 0,
+                          0, 0);
+      },
+      [&] { return DragInSteps(gone, POINT{1, 1}, POINT{9, 9}, 4, 0, true, 0, 0, 0, 0); },
+      [&] { return HoldClickAt(gone, 5, 5, 0, 100, true, true, 0); },
+      [&] { return MoveCursorInRect(gone, RECT{0, 0, 6, 6}, true, 10); },
+      [&] { return MoveCursorToWindowPoint(gone, 5, 5, true, 10); },
+  };
+  int i = 0;
+  for (auto& call : calls) {
+    EXPECT_FALSE(call()) << "call " << i;
+    EXPECT_TRUE(device.log.empty()) << "call " << i << " sent or waited: " << device.log[0];
+    device.log.clear();
+    ++i;
+  }
+  EXPECT_EQ(device.cursor.x, 5);
+  EXPECT_EQ(device.cursor.y, 1000);
+}
+
+TEST_F(MouseInput, AClickInARectangleDrawsItsPointEvenForAWindowThatIsGone) {
+  HWND gone = device.AddWindow(0, 0, 100, 100);
+  device.RemoveWindow(gone);
+  DoubleClickInRect(gone, RECT{0, 0, 6, 6}, 0, true, 20, 0, 8);
+  EXPECT_EQ(device.draws_taken, 2);
+}
+
+}  // namespace

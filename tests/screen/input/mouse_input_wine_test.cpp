@@ -1,0 +1,220 @@
+// The input routines on real windows under Wine: what a window of our own
+// receives, in order, for each routine; where the cursor ends up; that a
+// window that is gone gets nothing; and that typed letters reach only the
+// window in front.
+#include <windows.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "screen/input/input_records.h"
+#include "screen/input/mouse_input.h"
+#include "screen/input/platform_input_device.h"
+#include "screen/input/text_typing.h"
+#include "tests/screen/input/logging_window.h"
+#include "tests/screen/input/recording_device.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The real device with scripted draws, and a hook after each pause.
+class ScriptedDevice : public Win32InputDevice {
+ public:
+  int Rand() override {
+    if (draws.empty()) return 0;
+    int v = draws.front();
+    draws.pop_front();
+    return v;
+  }
+  void Pause(unsigned ms) override {
+    Win32InputDevice::Pause(ms);
+    ++pauses;
+    if (on_pause) on_pause(pauses);
+  }
+  std::deque<int> draws;
+  int pauses = 0;
+  std::function<void(int)> on_pause;
+};
+
+POINT Cursor() {
+  POINT p{0, 0};
+  GetCursorPos(&p);
+  return p;
+}
+
+class RealInput : public ::testing::Test {
+ protected:
+  static constexpr int kLeft = 100, kTop = 100;
+
+  void SetUp() override {
+    log.ToFront();
+    SetCursorPos(5, 5);  // the user's cursor, outside the window
+  }
+  void TearDown() override { SwapMouseButton(FALSE); }
+
+  LoggingWindow log{kLeft, kTop, 400, 300};
+  ScriptedDevice device;
+  ScopedInputDevice scope{device};
+};
+
+TEST_F(RealInput, EachRoutineDeliversItsMessagesInOrder) {
+  struct Case {
+    const char* name;
+    std::function<bool(HWND)> play;
+    std::initializer_list<int> draws;
+    Lines expected;
+  } cases[] = {
+      {"click",
+       [](HWND w) { return ClickAt(w, 57, 33, 0, true, 20, 0, 8); },
+       {},
+       {"move 57,33", "ldown 57,33", "lup 57,33"}},
+      {"double click",
+       [](HWND w) { return DoubleClickAt(w, 157, 133, 0, true, 75, 75, 8); },
+       {},
+       {"move 157,133", "ldown 157,133", "lup 157,133", "ldbl 157,133", "lup 157,133"}},
+      {"double click in a box",
+       [](HWND w) { return DoubleClickInRect(w, RECT{37, 297 - 100, 43, 303 - 100}, 0, true, 75, 75, 8); },
+       {5, 0},
+       {"move 42,197", "ldown 42,197", "lup 42,197", "ldbl 42,197", "lup 42,197"}},
+      {"drag with its intermediate points",
+       [](HWND w) {
+         return DragPointToPoint(w, POINT{100, 100}, POINT{300, 120}, 0, true, 50, 50, 0, 0, 0);
+       },
+       {},
+       {"move 100,100", "ldown 100,100", "move 200,110", "move 301,119", "move 300,120",
+        "lup 300,120"}},
+      {"drag between boxes with two waypoints",
+       [](HWND w) {
+         return DragRectToRect(w, RECT{37, 97, 43, 103}, RECT{337, 217, 343, 223}, 0, true, 50, 50,
+                               0, 1, 0);
+       },
+       {3, 3, 3, 3},
+       {"move 40,100", "ldown 40,100", "move 140,140", "move 240,180", "move 341,219",
+        "move 340,220", "lup 340,220"}},
+      {"drag in steps",
+       [](HWND w) {
+         return DragInSteps(w, POINT{10, 10}, POINT{40, 70}, 3, 0, true, 0, 0, 0, 0);
+       },
+       {},
+       {"move 10,10", "ldown 10,10", "move 20,30", "move 30,50", "move 40,70", "lup 40,70"}},
+  };
+  for (const Case& c : cases) {
+    SetCursorPos(5, 5);
+    device.draws.assign(c.draws);
+    EXPECT_TRUE(c.play(log.handle())) << c.name;
+    EXPECT_TRUE(SameSequence(log.Take(c.expected.size()), c.expected)) << c.name;
+    POINT p = Cursor();
+    EXPECT_EQ(p.x, 5) << c.name << ": the cursor is put back";
+    EXPECT_EQ(p.y, 5) << c.name << ": the cursor is put back";
+  }
+}
+
+TEST_F(RealInput, ButtonZeroIsThePrimaryButtonWithOrWithoutSwappedButtons) {
+  struct Case {
+    int button;
+    bool swapped;
+    Lines expected;
+  } cases[] = {
+      {0, false, {"move 20,20", "ldown 20,20", "lup 20,20"}},
+      {1, false, {"move 20,20", "rdown 20,20", "rup 20,20"}},
+      {2, false, {"move 20,20", "mdown 20,20", "mup 20,20"}},
+      // Windows turns injected records into the messages of the buttons as
+      // the user set them up, so that button 0 acts as the primary button
+      // there; Wine delivers them as they were sent.
+      {0, true, {"move 20,20", "rdown 20,20", "rup 20,20"}},
+      {1, true, {"move 20,20", "ldown 20,20", "lup 20,20"}},
+      {2, true, {"move 20,20", "mdown 20,20", "mup 20,20"}},
+  };
+  for (const Case& c : cases) {
+    SwapMouseButton(c.swapped ? TRUE : FALSE);
+    ASSERT_EQ(GetSystemMetrics(SM_SWAPBUTTON) != 0, c.swapped);
+    SetCursorPos(5, 5);
+    ClickAt(log.handle(), 20, 20, c.button, false, 0, 0, 0);
+    EXPECT_TRUE(SameSequence(log.Take(c.expected.size()), c.expected))
+        << "button " << c.button << " swapped " << c.swapped;
+  }
+  SwapMouseButton(FALSE);
+}
+
+TEST_F(RealInput, RandomClicksLandInsideTheirBoxes) {
+  device.draws.clear();
+  // The boxes of a clicked point and of a played move; clicks alternate
+  // between them so that no two make a double click.
+  struct Case {
+    POINT centre;
+  } cases[] = {{{100, 200}}, {{40, 270}}};
+  for (int i = 0; i < 12; ++i) {
+    for (const Case& c : cases) {
+      srand(static_cast<unsigned>(i * 7919 + c.centre.x));
+      Win32InputDevice real;
+      ScopedInputDevice unscripted(real);
+      RECT box{c.centre.x - 3, c.centre.y - 3, c.centre.x + 3, c.centre.y + 3};
+      ClickInRect(log.handle(), box, 0, false, 0, 0, 0);
+      int x = -1, y = -1;
+      for (const std::string& line : log.Take(3)) sscanf(line.c_str(), "ldown %d,%d", &x, &y);
+      EXPECT_TRUE(x >= c.centre.x - 3 && x <= c.centre.x + 2) << x;
+      EXPECT_TRUE(y >= c.centre.y - 3 && y <= c.centre.y + 2) << y;
+    }
+  }
+}
+
+TEST_F(RealInput, EveryPixelOfTheScreenCanBeReached) {
+  int w = GetSystemMetrics(SM_CXSCREEN);
+  int h = GetSystemMetrics(SM_CYSCREEN);
+  for (int x = 0; x < w; ++x) {
+    MoveCursorTo(x, h / 2);
+    ASSERT_EQ(Cursor().x, x) << "of " << w;
+  }
+  for (int y = 0; y < h; ++y) {
+    MoveCursorTo(w / 2, y);
+    ASSERT_EQ(Cursor().y, y) << "of " << h;
+  }
+}
+
+TEST_F(RealInput, AWindowThatIsGoneGetsNothing) {
+  // A window that stood where the log window stands, now destroyed.
+  HWND gone = CreateWindowExA(0, "STATIC", "", WS_POPUP, kLeft, kTop, 400, 300, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(gone, nullptr);
+  DestroyWindow(gone);
+  EXPECT_FALSE(ClickAt(gone, 50, 50, 0, true, 20, 0, 8));
+  EXPECT_FALSE(DoubleClickInRect(gone, RECT{47, 47, 53, 53}, 0, true, 75, 75, 8));
+  EXPECT_FALSE(DragRectToRect(gone, RECT{47, 47, 53, 53}, RECT{147, 47, 153, 53}, 0, true, 50, 50,
+                              0, 0, 0));
+  EXPECT_TRUE(SameSequence(log.Take(1, 300), Lines{}));
+  POINT p = Cursor();
+  EXPECT_EQ(p.x, 5);
+  EXPECT_EQ(p.y, 5);
+  // The window beneath was listening all along.
+  EXPECT_TRUE(ClickAt(log.handle(), 50, 50, 0, true, 20, 0, 8));
+  EXPECT_TRUE(SameSequence(log.Take(3), Lines{"move 50,50", "ldown 50,50", "lup 50,50"}));
+}
+
+TEST_F(RealInput, TypedLettersReachTheWindowInFrontOnly) {
+  EXPECT_FALSE(TypeText(log.handle(), "ab1c"));
+  Lines expected{"key A down", "key A up", "key B down", "key B up", "key C down", "key C up"};
+  EXPECT_TRUE(SameSequence(log.Take(expected.size()), expected));
+  EXPECT_EQ(device.pauses, 3) << "one pause per letter, none for the digit";
+}
+
+TEST_F(RealInput, TypingStopsSendingButStillPausesOnceTheWindowLosesTheFront) {
+  LoggingWindow other(600, 100, 200, 200);
+  log.ToFront();
+  ASSERT_EQ(GetForegroundWindow(), log.handle());
+  device.on_pause = [&](int pauses) {
+    if (pauses == 3) other.ToFront();  // before the third letter is sent
+  };
+  DWORD start = GetTickCount();
+  TypeText(log.handle(), "abcd");
+  DWORD spent = GetTickCount() - start;
+  EXPECT_TRUE(SameSequence(log.Take(4), Lines{"key A down", "key A up", "key B down", "key B up"}));
+  EXPECT_TRUE(SameSequence(other.Take(1, 300), Lines{})) << "nothing goes to the other window";
+  EXPECT_EQ(device.pauses, 4);
+  EXPECT_GE(spent, 200u);
+}
+
+}  // namespace

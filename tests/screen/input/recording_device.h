@@ -1,0 +1,74 @@
+// An input device that sends nowhere: it keeps a log of what the input
+// routines would have sent and waited, in order, one line per event, with
+// moves given as the screen pixel the system would put the cursor on. Its
+// random draws are scripted, its clock runs only with the pauses, and
+// windows are rectangles placed on its screen.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "screen/input/input_device.h"
+
+class RecordingDevice : public InputDevice {
+ public:
+  RecordingDevice();
+
+  // A window whose outer top-left corner lies at (left, top) on the screen
+  // and which is width x height pixels; the first one is in front.
+  HWND AddWindow(int left, int top, int width, int height);
+  void RemoveWindow(HWND window);
+
+  bool WindowExists(HWND window) override;
+  POINT WindowToScreen(HWND window, POINT p) override;
+  bool PointInWindow(HWND window, int x, int y) override;
+  HWND ForegroundWindow() override { return foreground; }
+  int ScreenWidth() override { return screen_width; }
+  int ScreenHeight() override { return screen_height; }
+  bool SwappedButtons() override { return swapped; }
+  bool ButtonDown(int button) override { return button == 0 ? primary_down : false; }
+  POINT CursorPos() override { return cursor; }
+  void SendMouse(const MouseRecord& record) override;
+  void SendKeys(const KeyRecord* records, int count) override;
+  void KeyEvent(BYTE vk, BYTE scan, DWORD flags) override;
+  void Pause(unsigned ms) override;
+  void PausePumping(unsigned ms) override;
+  DWORD Ticks() override { return ticks; }
+  int Rand() override;
+
+  // The draws Rand hands out in turn; once they run out, 0.
+  void Draws(std::initializer_list<int> values) { draws.assign(values); }
+
+  // Every event so far: "move x,y", "down L", "up R" (L, R, M), "sleep n",
+  // "pump n", "keys A+ A-" (one SendInput), "keybd 74 191 0".
+  std::vector<std::string> log;
+  // Only the events that send input.
+  std::vector<std::string> Sent() const;
+
+  int screen_width = 1920;
+  int screen_height = 1080;
+  bool swapped = false;
+  bool primary_down = false;
+  POINT cursor{0, 0};
+  HWND foreground = nullptr;
+  DWORD ticks = 1000;
+  int draws_taken = 0;
+  std::deque<int> draws;
+  // Called after every pause, blocking or pumping, with its length: the
+  // place where a test lets the user or the game act.
+  std::function<void(unsigned)> on_pause;
+
+ private:
+  std::map<HWND, RECT> windows_;
+  int next_handle_ = 0x100;
+};
+
+// Compares a log with the expected lines; a failure names the first line
+// that differs.
+::testing::AssertionResult SameSequence(const std::vector<std::string>& actual,
+                                        const std::vector<std::string>& expected);

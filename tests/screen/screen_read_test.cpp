@@ -1,0 +1,500 @@
+// The screen read on rendered practice frames: the flags of every screen
+// and look, the click points and moved rectangles, the element-13 and
+// won-deal counters, screen 3's two buttons, the held button, and the
+// captures kept for display.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/shared_values.h"
+#include "practice/layout.h"
+#include "practice/scenarios.h"
+#include "practice/truth.h"
+#include "res/resource.h"
+#include "screen/game_location.h"
+#include "screen/game_screen.h"
+#include "screen/game_window_finder.h"
+#include "screen/image/capture.h"
+#include "screen/image/color_match.h"
+#include "screen/image/trans_bmp.h"
+#include "screen/play_settings.h"
+#include "screen/screen_reading.h"
+#include "tests/practice/practice_testing.h"
+#include "tests/screen/screen_testing.h"
+
+namespace {
+
+using practice::PracticeBoard;
+using screen_testing::FakeWindow;
+using screen_testing::ToWindow;
+
+std::string Str(RECT r) {
+  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+         std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+}
+std::string Str(POINT p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+bool Same(RECT a, RECT b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+bool Same(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
+RECT Around(POINT p, int l, int t, int r, int b) {
+  return RECT{p.x + l, p.y + t, p.x + r, p.y + b};
+}
+
+void Paste(Picture& on, const Picture& templ, POINT centre) {
+  const int left = centre.x - templ.width() / 2;
+  const int top = centre.y - templ.height() / 2;
+  for (int y = 0; y < templ.height(); ++y) {
+    for (int x = 0; x < templ.width(); ++x) on.SetPixel(left + x, top + y, templ.GetPixel(x, y));
+  }
+}
+
+POINT ElementCentre(const practice::BoardTruth& truth, int e) {
+  return ToWindow(truth.elements[e].centre);
+}
+
+PracticeBoard ThreeKingsBoard() {
+  practice::Klondike k = practice::WonPosition();
+  practice::Card king = k.foundations[3].back();
+  k.foundations[3].pop_back();
+  k.columns[0].face_up.push_back(king);
+  PracticeBoard b;
+  b.SetPosition(k);
+  return b;
+}
+
+class ScreenReadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screen_testing::ResetScreenState();
+    RememberedGameWindow = FakeWindow();
+  }
+  void TearDown() override { screen_testing::ResetScreenState(); }
+
+  // Shows the frame and reads until the game is located on its screen
+  // (at most eight reads); the last read's flags.
+  std::string ReadShown(const PracticeBoard& b) {
+    WindowCapture = screen_testing::RenderInWindow(b);
+    const int state = practice::TruthOf(b).screen_state;
+    std::string flags;
+    for (int read = 0; read < 8; ++read) {
+      flags = screen.ReadScreen();
+      if (GameLocated && ScreenState == state) return flags;
+    }
+    ADD_FAILURE() << "screen " << state << " not located";
+    return flags;
+  }
+
+  // Reads a game page first, so the home marker's point is known, and
+  // takes the window for Chrome, as the resize step does.
+  void KnowHomeMarker() {
+    static const Picture game_page = screen_testing::RenderInWindow(PracticeBoard());
+    WindowCapture = game_page;
+    for (int call = 0; call < 6 && !screen.FindGame(); ++call) {
+    }
+    ChromeWindow = FakeWindow(2);
+  }
+
+  // As if the last call had located the game at the truth's origin in this
+  // window: the next call searches the square around it.
+  void PrimeLocation(const practice::BoardTruth& truth) {
+    LastGameWindow = RememberedGameWindow;
+    PreviousGameWindowRect = RECT{0, 0, WindowCapture.width() - 1, WindowCapture.height() - 1};
+    if (truth.screen_state == 9) return;  // no marker: found at the home marker
+    GameLocated = true;
+    ScreenState = truth.screen_state;
+    MarkerPoint = ToWindow(truth.origin);
+  }
+
+  GameScreen screen;
+};
+
+TEST_F(ScreenReadTest, FlagsAndClickPointsOfEveryScreenAndLook) {
+  for (const practice::Scenario& s : practice::ScreenScenarios(practice::PracticeOptions())) {
+    screen_testing::ResetScreenState();
+    RememberedGameWindow = FakeWindow();
+    const practice::BoardTruth truth = practice::TruthOf(s.board);
+    const bool site = s.board.screen() == practice::Screen::kSitePage;
+    // Located where the truth says (the location's own tests find it).
+    if (site) KnowHomeMarker();
+    WindowCapture = screen_testing::RenderInWindow(s.board);
+    PrimeLocation(truth);
+    EXPECT_EQ(screen.ReadScreen(), practice::ExpectedFlags(truth)) << s.name;
+    EXPECT_EQ(ScreenState, truth.screen_state) << s.name;
+    // Once more: this read starts with its points and history set.
+    ScreenHistory.assign(2, mainType());
+    MoveFrom.store(POINT{5, 5});
+    DeckPoint.store(POINT{0, 0});
+    const std::string flags = screen.ReadScreen();
+    EXPECT_EQ(flags, practice::ExpectedFlags(truth)) << s.name;
+    EXPECT_EQ(LastReadFlags, flags) << s.name;
+    EXPECT_EQ(ColorTolerance, 0) << s.name;
+    EXPECT_TRUE(Same(screen.GameOrigin, ToWindow(truth.origin))) << s.name;
+
+    if (s.board.screen() == practice::Screen::kBoard) {
+      EXPECT_EQ(ScreenHistory.size(), 2u) << s.name << ": the board keeps its history";
+      EXPECT_TRUE(Same(MoveFrom.load(), POINT{5, 5})) << s.name;
+      // The last of 15, 16 and 12 found sets the stock's click point.
+      POINT deck{0, 0};
+      if (truth.elements[15].shows) {
+        deck = ElementCentre(truth, 15);
+        deck.y -= 15;
+      }
+      if (truth.elements[16].shows) deck = ElementCentre(truth, 16);
+      if (truth.elements[12].shows) {
+        deck = ElementCentre(truth, 12);
+        deck.y -= 15;
+      }
+      EXPECT_TRUE(Same(DeckPoint.load(), deck)) << s.name << ": " << Str(DeckPoint.load());
+      if (truth.elements[13].shows) {
+        EXPECT_TRUE(Same(Element13Point.load(), ElementCentre(truth, 13))) << s.name;
+      }
+      EXPECT_FALSE(BoardThumbnail.empty()) << s.name;
+      const POINT o = screen.GameOrigin;
+      EXPECT_TRUE(Same(BoardThumbnailRect, RECT{o.x - 7, o.y - 505, o.x + 726, o.y - 32}));
+      EXPECT_EQ(BoardThumbnail.GetSize().width, 734);
+      EXPECT_EQ(BoardThumbnail.GetSize().height, 474);
+      EXPECT_EQ(ScreenBoard.CardCount(), truth.board.CardCount()) << s.name;
+    } else {
+      EXPECT_TRUE(ScreenHistory.empty()) << s.name;
+      EXPECT_TRUE(Same(MoveFrom.load(), POINT{-1, -1})) << s.name;
+      EXPECT_TRUE(Same(MoveTo.load(), POINT{-1, -1})) << s.name;
+    }
+
+    // Rectangles moved onto what was found.
+    const RECT* rects = screen.ElementRects;
+    if (truth.elements[1].shows) {
+      EXPECT_TRUE(Same(rects[1], Around(ElementCentre(truth, 1), -70, -15, 70, 15)))
+          << s.name << ": " << Str(rects[1]);
+    }
+    if (truth.elements[3].shows) {
+      const int id = truth.elements[3].template_id;
+      const bool caption_end = id == IDB_CONTINUE_GAME_END || id == IDB_CONTINUE_GAME_END_2;
+      RECT expected = caption_end ? Around(ElementCentre(truth, 3), -90, -15, 50, 15)
+                                  : Around(ElementCentre(truth, 3), -70, -15, 70, 15);
+      EXPECT_TRUE(Same(rects[3], expected)) << s.name << ": " << Str(rects[3]);
+    }
+    if (truth.elements[5].shows) {
+      EXPECT_TRUE(Same(rects[5], Around(ElementCentre(truth, 5), -20, -13, 101, 12)))
+          << s.name << ": " << Str(rects[5]);
+    }
+    if (s.board.screen() == practice::Screen::kDialog) {
+      EXPECT_TRUE(Same(rects[9], rects[4])) << s.name;
+    }
+    if (s.board.screen() == practice::Screen::kResults) {
+      const int id = truth.elements[9].template_id;
+      const bool block = id == IDB_PLAY_AGAIN_BLOCK || id == IDB_PLAY_AGAIN_BLOCK_2;
+      const POINT o = screen.GameOrigin;
+      RECT expected = block ? RECT{o.x + 38, o.y + 230, o.x + 205, o.y + 268}
+                            : Around(ElementCentre(truth, 9), 30, -12, 152, 15);
+      EXPECT_TRUE(Same(rects[9], expected)) << s.name << ": " << Str(rects[9]);
+    }
+
+    // Each element found is kept as a picture of its rectangle.
+    for (int e = 0; e < 19; ++e) {
+      if (flags[e] != 'X') continue;
+      const RECT& r = rects[e];
+      EXPECT_EQ(ElementCaptures[e].GetSize().width, r.right - r.left + 1) << s.name << " " << e;
+      EXPECT_EQ(ElementCaptures[e].GetSize().height, r.bottom - r.top + 1) << s.name << " " << e;
+    }
+  }
+}
+
+TEST_F(ScreenReadTest, DeckPointIs15PxAboveTheDealTabWhenTheDrawTabShowsToo) {
+  PracticeBoard b;
+  practice::ClickElement(b, 12);  // dealt: the stock's DRAW tab shows
+  Picture frame = screen_testing::RenderInWindow(b);
+  const POINT tab = ToWindow(practice::At(b.origin(), practice::kDealTabTemplate));
+  Paste(frame, practice_testing::LoadTemplate(IDB_DEAL_TAB), tab);
+  for (int read = 0; read < 6 && !GameLocated; ++read) {
+    WindowCapture = frame;
+    screen.ReadScreen();
+  }
+  ASSERT_TRUE(GameLocated);
+  EXPECT_EQ(LastReadFlags[12], 'X');
+  EXPECT_EQ(LastReadFlags[15], 'X');
+  EXPECT_TRUE(Same(DeckPoint.load(), POINT{tab.x, tab.y - 15})) << Str(DeckPoint.load());
+}
+
+TEST_F(ScreenReadTest, StockBackCountedOncePerReappearance) {
+  PracticeBoard with_stock;
+  practice::ClickElement(with_stock, 12);
+  PracticeBoard without_stock;
+  without_stock.SetPosition(practice::EmptyStockPosition());
+  ASSERT_TRUE(practice::TruthOf(with_stock).elements[13].shows);
+  ASSERT_FALSE(practice::TruthOf(without_stock).elements[13].shows);
+
+  struct Step {
+    const PracticeBoard* board;
+    int count;
+  } steps[] = {
+      {&with_stock, 1}, {&with_stock, 1},    {&with_stock, 1},
+      {&without_stock, 1}, {&with_stock, 2}, {&with_stock, 2},
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    ReadShown(*s.board);
+    EXPECT_EQ(Element13Count.load(), s.count) << "read " << n;
+    EXPECT_EQ(Element13Absent, s.board == &without_stock) << "read " << n;
+    ++n;
+  }
+}
+
+TEST_F(ScreenReadTest, ThreeKingsOfTheLastBoardReadCountOneWonDealWhenArmed) {
+  const PracticeBoard kings = ThreeKingsBoard();
+  ASSERT_FALSE(practice::TruthOf(kings).elements[6].shows);
+
+  ReadShown(kings);  // the kings are on ScreenBoard from here on
+  EXPECT_EQ(GamesWon, 0) << "the won-deal detector runs before the board is read";
+  EXPECT_EQ(screen.CountFoundationKings(), 3);
+  screen.ReadScreen();
+  EXPECT_EQ(GamesWon, 1);
+  EXPECT_FALSE(WinCountArmed);
+  EXPECT_EQ(LastReadFlags[6], '.');
+  screen.ReadScreen();
+  EXPECT_EQ(GamesWon, 1) << "at most one win until the statistics re-arm";
+
+  // The won-deal sign counts the same way.
+  PracticeBoard won;
+  won.SetPosition(practice::WonPosition());
+  WinCountArmed = true;
+  EXPECT_EQ(ReadShown(won)[6], 'X');
+  EXPECT_EQ(GamesWon, 2);
+  screen.ReadScreen();
+  EXPECT_EQ(GamesWon, 2);
+}
+
+TEST(CountFoundationKings, KingsWithAReadSuitOnly) {
+  struct Case {
+    const char* tops;  // rank and suit of each foundation's top, ".." empty
+    int kings;
+  } cases[] = {
+      {"KSKHKDKC", 4}, {"KSKHKD..", 3}, {"KSK.KDQC", 2}, {"........", 0}, {"QSJHTD9C", 0},
+  };
+  for (const Case& c : cases) {
+    ScreenBoard.Clear();
+    for (int f = 0; f < 4; ++f) {
+      if (c.tops[2 * f] == '.') continue;
+      card k;
+      k.rank = c.tops[2 * f];
+      k.suit = c.tops[2 * f + 1];
+      ScreenBoard.foundations[f].push_back(k);
+    }
+    EXPECT_EQ(GameScreen().CountFoundationKings(), c.kings) << c.tops;
+  }
+  ScreenBoard.Clear();
+}
+
+// Screen 3's orange button is taken only when the dark caption beside its
+// edge and the orange body both show; otherwise the block lower down.
+TEST_F(ScreenReadTest, ResultsButtonFallsBackToTheBlockWhenTheEdgeIsNotConfirmed) {
+  practice::PracticeOptions options;
+  options.looks.results = 0;
+  PracticeBoard results;
+  for (const practice::Scenario& s : practice::ScreenScenarios(options)) {
+    if (s.name == "results look 0") results = s.board;
+  }
+  ASSERT_EQ(results.screen(), practice::Screen::kResults);
+  const practice::BoardTruth truth = practice::TruthOf(results);
+  const POINT edge = ToWindow(truth.elements[9].centre);
+  const POINT o3 = ToWindow(truth.origin);
+  const RECT fallback{o3.x + 38, o3.y + 230, o3.x + 205, o3.y + 268};
+  const Picture frame = screen_testing::RenderInWindow(results);
+
+  // Recolours every pixel near one of the colours in the rectangle around
+  // the edge.
+  auto spoil = [&](Picture p, std::initializer_list<COLORREF> colours, int tolerance, int l, int t,
+                   int r, int b) {
+    for (int y = edge.y + t; y <= edge.y + b; ++y) {
+      for (int x = edge.x + l; x <= edge.x + r; ++x) {
+        for (COLORREF c : colours) {
+          if (ColorsMatch(p.GetPixel(x, y), c, tolerance)) p.SetPixel(x, y, RGB(250, 250, 250));
+        }
+      }
+    }
+    return p;
+  };
+  const Picture no_caption = spoil(frame, {0x212121, 0x000000}, 5, 35, -8, 140, 10);
+  Picture no_body = spoil(frame, {0x0096FF}, 35, 20, 12, 30, 28);
+  no_body = spoil(no_body, {0x0096FF}, 35, 20, -23, 30, -7);
+  Picture no_caption_block = no_caption;
+  Paste(no_caption_block, practice_testing::LoadTemplate(IDB_PLAY_AGAIN_BLOCK),
+        ToWindow(practice::At(results.ScreenOrigin(practice::Screen::kResults),
+                              practice::kBlockTemplate)));
+
+  struct Case {
+    const char* name;
+    const Picture* picture;
+    char flag;
+    RECT rect;
+  } cases[] = {
+      {"orange button", &frame, 'X', Around(edge, 30, -12, 152, 15)},
+      {"no dark caption", &no_caption, '.', fallback},
+      {"no orange body", &no_body, '.', fallback},
+      {"no dark caption, block below", &no_caption_block, 'X', fallback},
+  };
+  for (const Case& c : cases) {
+    screen_testing::ResetScreenState();
+    RememberedGameWindow = FakeWindow();
+    WindowCapture = *c.picture;
+    screen.GameWindow = FakeWindow();
+    screen.GameOrigin = o3;
+    screen.SetElementRects();
+    EXPECT_EQ(screen.DetectElement9Screen3(), c.flag) << c.name;
+    EXPECT_TRUE(Same(screen.ElementRects[9], c.rect)) << c.name << ": " << Str(screen.ElementRects[9]);
+    EXPECT_EQ(ColorTolerance, 0) << c.name;
+  }
+}
+
+TEST_F(ScreenReadTest, HomePageShowsNothingAndResetsTheMovePoints) {
+  KnowHomeMarker();
+  Picture home_only = screen_testing::InChromeWindow(Picture(848, 600));
+  Paste(home_only, practice_testing::LoadTemplate(IDB_HOME_MARKER),
+        ToWindow(PracticeBoard().home_marker()));
+  WindowCapture = home_only;
+  MoveFrom.store(POINT{5, 5});
+  MoveTo.store(POINT{6, 6});
+  ScreenHistory.assign(1, mainType());
+  EXPECT_EQ(screen.ReadScreen(), std::string(19, '.'));
+  EXPECT_EQ(ScreenState, 8);
+  EXPECT_TRUE(Same(MoveFrom.load(), POINT{-1, -1}));
+  EXPECT_TRUE(Same(MoveTo.load(), POINT{-1, -1}));
+  EXPECT_TRUE(ScreenHistory.empty());
+}
+
+TEST_F(ScreenReadTest, HeldButtonReturnsTheLastFlagsAndChangesNothing) {
+  static bool held = false;
+  PrimaryButtonDown = [] { return held; };
+  PracticeBoard dealt;
+  practice::ClickElement(dealt, 12);
+  WindowCapture = screen_testing::RenderInWindow(dealt);
+  for (int call = 0; call < 6 && !screen.FindGame(); ++call) {
+  }
+  ASSERT_TRUE(GameLocated);
+
+  held = true;
+  EXPECT_EQ(screen.ReadScreen(), std::string(19, '.')) << "no read yet: 19 dots";
+  EXPECT_TRUE(BoardThumbnail.empty());
+  held = false;
+  const std::string flags = screen.ReadScreen();
+  ASSERT_EQ(flags[15], 'X');
+  const POINT deck = DeckPoint.load();
+
+  // Under a held button the stock empties and the board changes: nothing of
+  // it is read.
+  PracticeBoard empty_stock;
+  empty_stock.SetPosition(practice::EmptyStockPosition());
+  WindowCapture = screen_testing::RenderInWindow(empty_stock);
+  const mainType board = ScreenBoard;
+  held = true;
+  EXPECT_EQ(screen.ReadScreen(), flags);
+  EXPECT_TRUE(Same(DeckPoint.load(), deck));
+  EXPECT_FALSE(ScreenBoard.IsDifferent(board));
+  EXPECT_FALSE(Element13Absent);
+  held = false;
+  EXPECT_EQ(screen.ReadScreen()[16], 'X');
+  EXPECT_FALSE(Same(DeckPoint.load(), deck));
+}
+
+TEST_F(ScreenReadTest, NoGameGivesDotsAndKeepsTheLastFlags) {
+  PracticeBoard dealt;
+  practice::ClickElement(dealt, 12);
+  const std::string flags = ReadShown(dealt);
+  MoveFrom.store(POINT{5, 5});
+  ScreenHistory.assign(1, mainType());
+
+  struct Case {
+    const char* name;
+    HWND window;
+    Picture picture;
+  } cases[] = {
+      {"the window gone", nullptr, screen_testing::RenderInWindow(dealt)},
+      {"no picture", FakeWindow(), Picture()},
+      {"a blank window", FakeWindow(), Picture(900, 700)},
+  };
+  for (Case& c : cases) {
+    RememberedGameWindow = c.window;
+    WindowCapture = c.picture;
+    // The located square first, then every region.
+    for (int read = 0; read < 7; ++read) {
+      EXPECT_EQ(screen.ReadScreen(), std::string(19, '.')) << c.name << " read " << read;
+    }
+    EXPECT_EQ(LastReadFlags, flags) << c.name;
+    EXPECT_TRUE(Same(MoveFrom.load(), POINT{-1, -1})) << c.name;
+    EXPECT_TRUE(ScreenHistory.empty()) << c.name;
+  }
+}
+
+// Element captures are taken the first time an element is found and kept;
+// CONTINUE's is taken again at every hit, at its moved rectangle.
+TEST_F(ScreenReadTest, ElementPicturesKeptUntilTheirSlotIsEmptied) {
+  PracticeBoard dealt;
+  practice::ClickElement(dealt, 12);
+  ReadShown(dealt);
+  ASSERT_FALSE(ElementCaptures[15].empty());
+  const Picture first = ElementCaptures[15].picture();
+  practice::PracticeOptions dark;
+  dark.looks.board = 1;
+  PracticeBoard dark_board(dark);
+  practice::ClickElement(dark_board, 12);
+  ReadShown(dark_board);
+  EXPECT_EQ(ElementCaptures[15].picture(), first) << "kept, not taken again";
+
+  KnowHomeMarker();
+  for (int look : {0, 1}) {
+    practice::PracticeOptions site;
+    site.first_deal = 3;
+    site.looks.site = look;
+    ElementCaptures[1].Attach(Picture(3, 3));
+    ReadShown(PracticeBoard(site));
+    ASSERT_EQ(LastReadFlags[1], 'X') << look;
+    EXPECT_EQ(ElementCaptures[1].GetSize().width, 141) << look;
+    EXPECT_EQ(ElementCaptures[1].GetSize().height, 31) << look;
+  }
+}
+
+// Screens 5, 6 and 7 are never located, so their detectors are called here
+// on their own.
+TEST_F(ScreenReadTest, DetectorsOfScreensNeverLocatedFindTheirTemplates) {
+  screen.GameWindow = FakeWindow();
+  screen.GameOrigin = POINT{300, 600};
+  struct Case {
+    int id;
+    int element;
+    POINT at;  // offset of the template's centre from the origin
+  } cases[] = {
+      {IDB_PALE_BAR_SHORT, 0, {420, 50}},  {IDB_PALE_BAR_LONG, 0, {450, 60}},
+      {IDB_PALE_BAR_SHORT_2, 0, {500, 50}}, {IDB_PALE_BAR_LONG_2, 0, {420, 55}},
+      {IDB_YELLOW_STRIP, 8, {10, 0}},      {IDB_YELLOW_STRIP_2, 8, {60, 5}},
+      {IDB_WASTE_ACE_RED, 14, {200, -490}}, {IDB_WASTE_ACE_BLACK, 14, {210, -485}},
+  };
+  for (const Case& c : cases) {
+    WindowCapture = Picture(1000, 1000);
+    screen.SetElementRects();
+    auto detect = [&] {
+      return c.element == 0 ? screen.DetectElement0()
+             : c.element == 8 ? screen.DetectElement8()
+                              : screen.DetectElement14();
+    };
+    EXPECT_EQ(detect(), '.') << c.id;
+    const POINT centre{300 + c.at.x, 600 + c.at.y};
+    Paste(WindowCapture, practice_testing::LoadTemplate(c.id), centre);
+    EXPECT_EQ(detect(), 'X') << c.id;
+    EXPECT_EQ(ColorTolerance, 0);
+    if (c.element == 8) {
+      EXPECT_TRUE(Same(screen.ElementRects[8], Around(centre, -5, -9, 78, 11))) << c.id;
+    }
+  }
+}
+
+TEST_F(ScreenReadTest, ReadBeforeTheTemplateIsBuiltStillGives19Characters) {
+  ScreenStateTemplate.clear();
+  EXPECT_EQ(screen.ReadScreen(), std::string(19, '.'));
+  PracticeBoard dealt;
+  practice::ClickElement(dealt, 12);
+  std::string flags = ReadShown(dealt);
+  EXPECT_EQ(flags.size(), 19u);
+  EXPECT_EQ(flags[15], 'X');
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "tests/screen/screen_testing.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "model/shared_values.h"
+#include "screen/game_location.h"
+#include "screen/game_window_finder.h"
+#include "screen/image/capture.h"
+#include "screen/image/color_match.h"
+#include "screen/image/trans_bmp.h"
+#include "screen/play_settings.h"
+#include "screen/screen_reading.h"
+
+namespace screen_testing {
+
+namespace {
+const TickCountSource kPlatformClock = ScreenTickCount;
+const ButtonSource kPlatformButton = PrimaryButtonDown;
+}  // namespace
+
+void ResetScreenState() {
+  ScreenState = 0;
+  GameLocated = false;
+  MarkerPoint = POINT{0, 0};
+  SearchRegion = 0;
+  HomeMarkerSeen = false;
+  HomeMarkerPoint = POINT{0, 0};
+  ChromeWindow = nullptr;
+  ZoomResetPending = false;
+  ZoomResetTick = 0;
+  GameWindowRect = RECT{0, 0, 0, 0};
+  PreviousGameWindowRect = RECT{0, 0, 0, 0};
+  LastGameWindow = nullptr;
+  RememberedGameWindow = nullptr;
+  MainDialogWnd = nullptr;
+  ScreenTickCount = kPlatformClock;
+  PrimaryButtonDown = kPlatformButton;
+
+  ScreenStateTemplate = std::string(19, '.');
+  LastReadFlags = std::string(19, '.');
+  Element13Absent = true;
+  Element13Count.store(0);
+  Element13Point.store(POINT{0, 0});
+  DeckPoint.store(POINT{0, 0});
+  MoveFrom.store(POINT{0, 0});
+  MoveTo.store(POINT{0, 0});
+  Column0Point.store(POINT{0, 0});
+  GameOriginCopy.store(POINT{0, 0});
+  ScreenBoard.Clear();
+  ScreenHistory.clear();
+  GamesWon = 0;
+  WinCountArmed = true;
+  AutoPlayOn = false;
+  for (CTransBmp& slot : ElementCaptures) slot.Clear();
+  BoardThumbnail.Clear();
+  BoardThumbnailRect = RECT{0, 0, 0, 0};
+  ColorTolerance = 0;
+  WindowCapture = Picture();
+}
+
+POINT ToWindow(POINT page) { return POINT{page.x + kFrameLeft, page.y + kFrameTop}; }
+
+Picture InChromeWindow(const Picture& page) {
+  // One more column and row than the window: what a capture holds.
+  Picture w(page.width() + kFrameLeft + kFrameEdge + 1, page.height() + kFrameTop + kFrameEdge + 1);
+  w.Fill(RGB(222, 225, 230));
+  for (int y = 0; y < page.height(); ++y) {
+    std::memcpy(w.row(y + kFrameTop) + 3 * kFrameLeft, page.row(y), 3 * page.width());
+  }
+  return w;
+}
+
+Picture RenderInWindow(const practice::PracticeBoard& b) { return InChromeWindow(b.Render()); }
+
+HWND FakeWindow(int n) { return reinterpret_cast<HWND>(static_cast<intptr_t>(n)); }
+
+}  // namespace screen_testing

@@ -1,0 +1,31 @@
+// Helpers of the location and screen-read tests: every value those steps
+// keep set back to its start, and practice pages placed in a browser-like
+// window picture that stands for the window capture.
+#pragma once
+
+#include "base/wintypes.h"
+#include "practice/practice_board.h"
+#include "screen/image/picture.h"
+
+namespace screen_testing {
+
+// The location step's, the screen read's and the finder's program-wide
+// values, the click points, the counters and the capture slots as at start;
+// ColorTolerance 0 and the platform's clock and mouse button.
+void ResetScreenState();
+
+// Where the page lies in the window picture: Chrome's frame around its
+// render area, toolbar strip on top.
+constexpr int kFrameLeft = 8;
+constexpr int kFrameTop = 85;
+constexpr int kFrameEdge = 8;
+POINT ToWindow(POINT page);
+// The page in such a window; with the capture's extra column and row, so
+// the picture stands for WindowCapture as it is.
+Picture InChromeWindow(const Picture& page);
+Picture RenderInWindow(const practice::PracticeBoard& b);
+
+// A handle that stands for the game window in the native build.
+HWND FakeWindow(int n = 1);
+
+}  // namespace screen_testing

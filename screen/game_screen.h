@@ -109,6 +109,14 @@ class GameScreen {
   char ReadFoundationRank(RECT box, COLORREF color, int tolerance);
   char ReadFoundationSuit(RECT box, COLORREF color, int tolerance);
 
+  HWND GameWindow = nullptr;
+  TextRecog recogniser;
+  // The card readers read in the recogniser's learn mode. Only the tool that
+  // learns the glyph table sets it.
+  bool LearnGlyphs = false;
+  POINT GameOrigin{0, 0};
+  RECT ElementRects[19] = {};
+
   // --- Playing the game (game_screen_play.cpp) ---------------------------
 
   // Plays an engine action list on the game with synthesised input, as
@@ -117,16 +125,6 @@ class GameScreen {
   bool PlayActions(const ActionList& list);
   // Keeps LastPlayedPoint and MoveRepeatCount from list to list.
   ActionPlayer Player;
-
-  // --- Members ----------------------------------------------------------
-
-  HWND GameWindow = nullptr;
-  TextRecog recogniser;
-  // The card readers read in the recogniser's learn mode. Only the tool that
-  // learns the glyph table sets it.
-  bool LearnGlyphs = false;
-  POINT GameOrigin{0, 0};
-  RECT ElementRects[19] = {};
 
  private:
   // The browser fix-up of a location step: the one-time zoom reset or the

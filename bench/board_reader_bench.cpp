@@ -55,6 +55,23 @@ void BM_ReadBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadBoard)->Unit(benchmark::kMicrosecond);
 
+// One marker search as the reader makes it: the first column's tableau
+// marker (resource 176) in its 81 x 61 area, the template taken by number.
+void BM_TableauMarkerSearch(benchmark::State& state) {
+  Fixture f;
+  const POINT o = f.screen.GameOrigin;
+  for (auto _ : state) {
+    ColorTolerance = 10;
+    POINT hit{0, 0};
+    bool found = FindResourceBitmap(f.screen.GameWindow, 176, hit, o.x + 19, o.y - 336, o.x + 99,
+                                    o.y - 276, false, false);
+    ColorTolerance = 0;
+    benchmark::DoNotOptimize(found);
+    benchmark::DoNotOptimize(hit);
+  }
+}
+BENCHMARK(BM_TableauMarkerSearch)->Unit(benchmark::kMicrosecond);
+
 void BM_FullFrameTableauMarkerSearch(benchmark::State& state) {
   Fixture f;
   Picture marker = LoadBitmapResource(176);

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/engine.h"
+#include "model/screen_elements.h"
 #include "model/shared_values.h"
 #include "base/geometry.h"
 #include "tests/model/board_text.h"
@@ -31,13 +32,13 @@ void SetUpBoard() {
   DeckPoint = POINT{480, 90};
   UseAsScreenBoard(BoardFromText(kMidGame));
   SolveBoard = ScreenBoard;
-  SolveFlags = FlagsWith({15});
+  SolveFlags = FlagsWith({kElementDrawTab});
 }
 
 void BM_ChooseMove(benchmark::State& state) {
   SetUpBoard();
   Engine engine;
-  if (!PointsEqual(engine.ChooseMove(), DeckPoint.load())) {
+  if (!PointsEqual(engine.ChooseMove().from, DeckPoint.load())) {
     state.SkipWithError("the board is meant to leave only the stock");
     return;
   }
@@ -50,7 +51,7 @@ BENCHMARK(BM_ChooseMove);
 void BM_NextActionsWithoutSolve(benchmark::State& state) {
   SetUpBoard();
   Engine engine;
-  const std::string flags = FlagsWith({15});
+  const std::string flags = FlagsWith({kElementDrawTab});
   engine.NextActions(flags);  // the one solve, for this board
   while (EngineBusy.load(std::memory_order_acquire)) std::this_thread::yield();
   for (auto _ : state) {

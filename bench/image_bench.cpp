@@ -1,9 +1,10 @@
 // The searches that run on every screen read, on one synthetic 849 x 601
 // window capture: felt with a gentle gradient and noise, rows of cards with
 // coloured marks, a frame band. The template searches look in a 424 x 300
-// region for a 19 x 19 and a 76 x 14 template, once for one that is absent
-// and once for one placed near the region's end (so nearly every place is
-// tried either way), at ColorTolerance 25. OpenCV's matchTemplate
+// region for a 19 x 19, a 76 x 14 and two wide templates (146 x 9 and
+// 140 x 11, whose 20 % allowance passes 255 pixels), once for one that is
+// absent and once for one placed near the region's end (so nearly every
+// place is tried either way), at ColorTolerance 25. OpenCV's matchTemplate
 // (TM_SQDIFF) with a threshold test over the same region and template is
 // the reference; a table of ratios to it follows the figures.
 //
@@ -18,8 +19,11 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "screen/image/capture.h"
 #include "screen/image/color_count.h"
@@ -98,12 +102,19 @@ struct Scene {
   Scene() {
     const int rw = kRegion.right - kRegion.left + 1, rh = kRegion.bottom - kRegion.top + 1;
     Picture small = MakeMarker(19, 19, 1), wide = MakeMarker(76, 14, 2);
+    Picture wider = MakeMarker(146, 9, 5), widest = MakeMarker(140, 11, 6);
     Paste(capture, small, kRegion.left + rw - 19 - 6, kRegion.top + rh - 19 - 2);
     Paste(capture, wide, kRegion.left + rw - 76 - 30, kRegion.top + rh - 14 - 1);
+    Paste(capture, wider, kRegion.left + 10, kRegion.top + rh - 9 - 3);
+    Paste(capture, widest, kRegion.left + 160, kRegion.top + rh - 11 - 20);
     templates["19x19 present"] = small;
     templates["76x14 present"] = wide;
+    templates["146x9 present"] = wider;
+    templates["140x11 present"] = widest;
     templates["19x19 absent"] = MakeMarker(19, 19, 3);
     templates["76x14 absent"] = MakeMarker(76, 14, 4);
+    templates["146x9 absent"] = MakeMarker(146, 9, 9);
+    templates["140x11 absent"] = MakeMarker(140, 11, 8);
   }
 };
 
@@ -200,18 +211,33 @@ void BM_BitmapFingerprint(benchmark::State& state) {
   }
 }
 
-// Keeps every run's time per iteration for the table of ratios.
+// Keeps each benchmark's time per iteration for the table of ratios, under
+// the benchmark's own name: the median when repetitions report aggregates
+// (with or without their single runs), else the last run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, as the library's own reporter does.
+  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
   std::map<std::string, double> ns;
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) ns[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e9 /
-                                                       benchmark::GetTimeUnitMultiplier(r.time_unit);
+    for (const Run& r : runs) {
+      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (r.run_type == Run::RT_Aggregate && !median) continue;  // mean, spread: not a time to take
+      const std::string name = r.run_name.str();
+      if (!median && medians_.count(name) != 0) continue;
+      if (median) medians_.insert(name);
+      ns[name] = r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
     ConsoleReporter::ReportRuns(runs);
   }
+
+ private:
+  std::set<std::string> medians_;
 };
 
-const char* const kCases[] = {"19x19 absent", "19x19 present", "76x14 absent", "76x14 present"};
+const char* const kCases[] = {"19x19 absent", "19x19 present", "76x14 absent", "76x14 present",
+                              "146x9 absent", "146x9 present", "140x11 absent", "140x11 present"};
 const int kPercents[] = {0, 5, 15, 20};
 
 std::string SearchName(const std::string& c, int percent) {
@@ -242,11 +268,16 @@ int main(int argc, char** argv) {
     auto ref = reporter.ns.find(std::string("OpenCV matchTemplate/") + c);
     if (ref == reporter.ns.end()) continue;
     std::printf("  %-14s OpenCV %9.1f us\n", c, ref->second / 1000);
+    const Picture& templ = TheScene().templates.at(c);
     for (int percent : kPercents) {
       auto ours = reporter.ns.find(SearchName(c, percent));
       if (ours == reporter.ns.end()) continue;
-      std::printf("    %-22s %9.1f us  %6.1fx\n", percent ? ("fuzzy " + std::to_string(percent) + " %").c_str() : "exact",
-                  ours->second / 1000, ref->second / ours->second);
+      const std::string what =
+          percent ? "fuzzy " + std::to_string(percent) + " % (" +
+                        std::to_string(FuzzyAllowance(percent, templ.width() * templ.height())) + ")"
+                  : "exact";
+      std::printf("    %-22s %9.1f us  %6.1fx\n", what.c_str(), ours->second / 1000,
+                  ref->second / ours->second);
     }
   }
   benchmark::Shutdown();

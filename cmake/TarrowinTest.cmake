@@ -8,7 +8,7 @@ function(tw_add_test name)
     return()
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TW_RES_DIR="${TW_RES_DIR}"
                                              TW_SOURCE_DIR="${TW_SOURCE_DIR}")
   set(results ${CMAKE_BINARY_DIR}/test-results/${name}.xml)

@@ -1,6 +1,7 @@
 # Cross compiling the shipped 32-bit Windows program with mingw-w64 (POSIX
-# threads). Its tests cannot run on a host without 32-bit support; the
-# x86_64 toolchain builds the same tree for running under 64-bit Wine.
+# threads). The x86_64 toolchain builds the same tree for running the whole
+# test set under 64-bit Wine; this build's smoke set runs under 32-bit Wine
+# through qemu's user-mode emulation.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
@@ -13,9 +14,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-# Test programs run under Wine; the wrapper takes WINEPREFIX and DISPLAY from
-# the environment that scripts/test sets up.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)
+# Test programs run under 32-bit Wine; the wrapper takes WINEPREFIX and
+# DISPLAY from the environment that scripts/with-wine --win32 sets up.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine32-run)
 
 # Single-precision scores must round as single precision: use SSE, not the
 # x87 unit, whose wider registers can change a truncated quotient.

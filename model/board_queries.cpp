@@ -33,13 +33,15 @@ int HeightAboveOrigin(const card& c) { return GameOriginCopy.load().y - c.y; }
 
 }  // namespace
 
-bool Engine::LiesOnFaceDownCards(const card& c) { return HeightAboveOrigin(c) < 321; }
+bool Engine::LiesOnFaceDownCards(const card& c) {
+  return HeightAboveOrigin(c) < kColumnTopHeight;
+}
 
-bool Engine::IsAtColumnTop(const card& c) { return HeightAboveOrigin(c) > 320; }
+bool Engine::IsAtColumnTop(const card& c) { return HeightAboveOrigin(c) >= kColumnTopHeight; }
 
 POINT Engine::ColumnDropPoint(int t) {
   const POINT column0 = Column0Point.load();
-  return POINT{column0.x + 98 * t, column0.y};
+  return POINT{column0.x + kColumnStep * t, column0.y};
 }
 
 card Engine::GetWasteTop(int pile) const { return CardAt(pile, 0); }

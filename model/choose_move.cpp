@@ -1,8 +1,7 @@
 // The move chooser: an ordered list of play rules over SolveBoard and
 // SolveFlags. The two stock rules always run; every later rule runs only while
 // no move is chosen yet. Within a rule the scans never stop at a match: each
-// match overwrites the result (and MoveTo), so the last match in scan order
-// wins.
+// match overwrites the chosen move, so the last match in scan order wins.
 #include "model/card_helpers.h"
 #include "model/engine.h"
 #include "model/screen_elements.h"
@@ -13,73 +12,76 @@ namespace {
 
 constexpr POINT kNoPoint{-1, -1};
 
-bool IsEmpty(POINT r) { return PointsEqual(r, kNoPoint); }
+bool IsEmpty(const ChosenMove& m) { return PointsEqual(m.from, kNoPoint); }
 
 bool Shows(ScreenElement e) { return FlagSet(SolveFlags, e); }
 
-void Choose(POINT& r, const card& from, POINT to) {
-  r = PointOf(from);
-  MoveTo.store(to);
+// A drag of card from onto point to.
+void Choose(ChosenMove& m, const card& from, POINT to) {
+  m.from = PointOf(from);
+  m.to = to;
 }
 
 // Card c onto each foundation it continues; the last such foundation wins.
-void ChooseOntoFoundation(const Engine& engine, POINT& r, const card& c) {
+void ChooseOntoFoundation(const Engine& engine, ChosenMove& m, const card& c) {
   for (int k = 0; k < 4; ++k) {
     const card f = engine.GetFoundationCard(k);
     if (RankAndSuitRead(f) && RankAndSuitRead(c) && c.GetRank() == f.GetRank() + 1 &&
         c.suit == f.suit) {
-      Choose(r, c, PointOf(f));
+      Choose(m, c, PointOf(f));
     }
   }
 }
 
 }  // namespace
 
-POINT Engine::ChooseMove() {
-  POINT r = kNoPoint;
+ChosenMove Engine::ChooseMove() {
+  ChosenMove m;
   RelaxedRules.store(AllFoundationsStarted() || Element13Count.load() >= 1);
   SolveStarted.store(true);
 
-  StockByFlags(r);
-  StockWhenNothingBuried(r);
-  if (IsEmpty(r)) AceFromColumn(r);
-  if (IsEmpty(r)) TwoFromColumn(r);
-  if (IsEmpty(r)) BaseCardToColumn(r);
-  if (IsEmpty(r)) AceFromWaste(r);
-  if (IsEmpty(r)) WasteOntoFoundation(r, true);
-  if (IsEmpty(r)) WasteOntoFoundation(r, false);
-  if (IsEmpty(r)) WasteToColumn(r);
-  if (IsEmpty(r)) FoundationCardBack(r);
-  if (IsEmpty(r)) DigOutBuriedCard(r, true);
-  if (IsEmpty(r)) ExposedCardOntoFoundation(r);
-  if (IsEmpty(r)) DigOutBuriedCard(r, false);
-  if (IsEmpty(r)) LastResort(r);
-  return r;
+  StockByFlags(m);
+  StockWhenNothingBuried(m);
+  if (IsEmpty(m)) AceFromColumn(m);
+  if (IsEmpty(m)) TwoFromColumn(m);
+  if (IsEmpty(m)) BaseCardToColumn(m);
+  if (IsEmpty(m)) AceFromWaste(m);
+  if (IsEmpty(m)) WasteOntoFoundation(m, true);
+  if (IsEmpty(m)) WasteOntoFoundation(m, false);
+  if (IsEmpty(m)) WasteToColumn(m);
+  if (IsEmpty(m)) FoundationCardBack(m);
+  if (IsEmpty(m)) DigOutBuriedCard(m, true);
+  if (IsEmpty(m)) ExposedCardOntoFoundation(m);
+  if (IsEmpty(m)) DigOutBuriedCard(m, false);
+  if (IsEmpty(m)) LastResort(m);
+  return m;
 }
 
-void Engine::StockByFlags(POINT& r) const {
-  if (Shows(kElementDealDeck) || Shows(kElementTurnOver)) r = DeckPoint.load();
+void Engine::StockByFlags(ChosenMove& m) const {
+  if (Shows(kElementDealDeck) || Shows(kElementTurnOver)) m.from = DeckPoint.load();
 }
 
-void Engine::StockWhenNothingBuried(POINT& r) const {
+void Engine::StockWhenNothingBuried(ChosenMove& m) const {
   for (int c = 0; c < 7; ++c) {
     const card base = GetBaseCard(c);
     if (IsRead(base.rank) && LiesOnFaceDownCards(base)) return;
   }
-  if (!IsRead(GetWasteTop(0).rank) && Shows(kElementDrawTab)) r = DeckPoint.load();
+  if (!IsRead(GetWasteTop(0).rank) && Shows(kElementDrawTab)) m.from = DeckPoint.load();
 }
 
-void Engine::AceFromColumn(POINT& r) const {
+void Engine::AceFromColumn(ChosenMove& m) const {
   for (int c = 0; c < 7; ++c) {
     const card e = GetExposedCard(c);
-    if (RankAndSuitRead(e) && e.rank == 'A') r = PointOf(e);
+    if (RankAndSuitRead(e) && e.rank == 'A') m.from = PointOf(e);
   }
 }
 
-void Engine::TwoFromColumn(POINT& r) const {
+void Engine::TwoFromColumn(ChosenMove& m) const {
   for (int c = 0; c < 7; ++c) {
     const card e = GetExposedCard(c);
-    if (RankAndSuitRead(e) && e.rank == '2' && FitsFoundation(e.rank, e.suit)) r = PointOf(e);
+    if (RankAndSuitRead(e) && e.rank == '2' && FitsFoundation(e.rank, e.suit)) {
+      m.from = PointOf(e);
+    }
   }
 }
 
@@ -102,7 +104,7 @@ bool Engine::BaseCardMayGo(const card& base) const {
          (w2.rank == 'A' || FitsFoundation(w2.rank, w2.suit));
 }
 
-void Engine::BaseCardToColumn(POINT& r) const {
+void Engine::BaseCardToColumn(ChosenMove& m) const {
   for (int a = 0; a < 7; ++a) {
     const card s = GetBaseCard(a);
     if (!IsRead(s.rank) || !BaseCardMayGo(s)) continue;
@@ -110,39 +112,39 @@ void Engine::BaseCardToColumn(POINT& r) const {
       if (t == a) continue;
       const card e = GetExposedCard(t);
       if (IsRead(e.rank)) {
-        if (e.GetRank() - 1 == s.GetRank() && e.color != s.color) Choose(r, s, PointOf(e));
+        if (e.GetRank() - 1 == s.GetRank() && e.color != s.color) Choose(m, s, PointOf(e));
       } else if (SolveBoard.columns[t].empty() && s.rank == 'K' && LiesOnFaceDownCards(s)) {
-        Choose(r, s, ColumnDropPoint(t));
+        Choose(m, s, ColumnDropPoint(t));
       }
     }
   }
 }
 
-void Engine::AceFromWaste(POINT& r) const {
+void Engine::AceFromWaste(ChosenMove& m) const {
   const card w = GetWasteTop(0);
-  if (RankAndSuitRead(w) && w.rank == 'A') r = PointOf(w);
+  if (RankAndSuitRead(w) && w.rank == 'A') m.from = PointOf(w);
 }
 
-void Engine::WasteOntoFoundation(POINT& r, bool twos_only) const {
+void Engine::WasteOntoFoundation(ChosenMove& m, bool twos_only) const {
   const card w = GetWasteTop(0);
   if (twos_only && w.rank != '2') return;
-  ChooseOntoFoundation(*this, r, w);
+  ChooseOntoFoundation(*this, m, w);
 }
 
-void Engine::WasteToColumn(POINT& r) const {
+void Engine::WasteToColumn(ChosenMove& m) const {
   const card w = GetWasteTop(0);
   if (HasCoveringFoundationCard() || !IsRead(w.rank)) return;
   const card w2 = GetWasteSecond(0);
   for (int t = 0; t < 7; ++t) {
     const card e = GetExposedCard(t);
     if (IsRead(e.rank)) {
-      if (w.GetRank() == e.GetRank() - 1 && w.color != e.color) Choose(r, w, PointOf(e));
+      if (w.GetRank() == e.GetRank() - 1 && w.color != e.color) Choose(m, w, PointOf(e));
     } else if (SolveBoard.columns[t].empty() && w.rank == 'K') {
       // A King takes an empty column only when that frees the card under it
       // or a Queen, or when a column would still be left empty.
       if (FitsFoundation(w2.rank, w2.suit) || w2.rank == 'A' || WasteKingHasQueen() ||
           RelaxedRules.load() || CountEmptyColumns() >= 2) {
-        Choose(r, w, ColumnDropPoint(t));
+        Choose(m, w, ColumnDropPoint(t));
       }
     }
   }
@@ -151,7 +153,7 @@ void Engine::WasteToColumn(POINT& r) const {
 // Moves the cards lying on a buried card that could go onto its foundation
 // onto another column. With waste_must_follow, only where the waste top is
 // the next card of that foundation.
-void Engine::DigOutBuriedCard(POINT& r, bool waste_must_follow) const {
+void Engine::DigOutBuriedCard(ChosenMove& m, bool waste_must_follow) const {
   const card w = GetWasteTop(0);
   for (int c = 0; c < 7; ++c) {
     if (!IsRead(GetBaseCard(c).rank)) continue;
@@ -166,23 +168,23 @@ void Engine::DigOutBuriedCard(POINT& r, bool waste_must_follow) const {
       if (t == c) continue;
       const card e = GetExposedCard(t);
       if (IsRead(e.rank) && on_it.GetRank() == e.GetRank() - 1 && on_it.color != e.color) {
-        Choose(r, on_it, PointOf(e));
+        Choose(m, on_it, PointOf(e));
       }
     }
   }
 }
 
-void Engine::ExposedCardOntoFoundation(POINT& r) const {
+void Engine::ExposedCardOntoFoundation(ChosenMove& m) const {
   for (int c = 0; c < 7; ++c) {
     const card e = GetExposedCard(c);
-    if (IsRead(e.rank)) ChooseOntoFoundation(*this, r, e);
+    if (IsRead(e.rank)) ChooseOntoFoundation(*this, m, e);
   }
 }
 
-void Engine::LastResort(POINT& r) const {
+void Engine::LastResort(ChosenMove& m) const {
   if (Shows(kElementDrawTab)) {
-    r = DeckPoint.load();
+    m.from = DeckPoint.load();
   } else if (Shows(kElementStockBack)) {
-    r = Element13Point.load();
+    m.from = Element13Point.load();
   }
 }

@@ -12,6 +12,13 @@
 #include "model/card.h"
 #include "model/main_type.h"
 
+// A move as the chooser picks it: the point to drag or click, and where a
+// drag drops it ((-1,-1) for a click). Both (-1,-1) when nothing was chosen.
+struct ChosenMove {
+  POINT from{-1, -1};
+  POINT to{-1, -1};
+};
+
 class Engine {
  public:
   Engine();
@@ -33,9 +40,10 @@ class Engine {
   static bool HistorySizesDiffer(const std::vector<mainType>& a,
                                  const std::vector<mainType>& b);
 
-  // The move for SolveBoard and SolveFlags: the point to drag or click, or
-  // (-1,-1). A drag also sets MoveTo. Runs on the solve thread.
-  POINT ChooseMove();
+  // The move for SolveBoard and SolveFlags. Runs on the solve thread and
+  // leaves MoveFrom and MoveTo alone: the solve thread publishes the move
+  // whole once the rules are done.
+  ChosenMove ChooseMove();
 
   // Board queries on SolveBoard. A lookup of a position that holds no card
   // gives the blank card.
@@ -69,12 +77,15 @@ class Engine {
   int FindBuriedCardForWaste(int c) const;
   bool CanReceiveCoveringCard(char rank, int color) const;
 
-  // Height tests against the game origin's y: a card whose rank mark is less
-  // than 321 px above it lies on face-down cards; otherwise it is at the top
-  // of its column.
+  // Height tests against the game origin's y: a card whose rank mark lies
+  // less than kColumnTopHeight px above it lies on face-down cards; otherwise
+  // it is at the top of its column.
+  static constexpr int kColumnTopHeight = 321;
   static bool LiesOnFaceDownCards(const card& c);
   static bool IsAtColumnTop(const card& c);
-  // Where a card is dropped on empty column t.
+  // Where a card is dropped on empty column t: kColumnStep px to the right
+  // of the drop point of column t - 1, from Column0Point.
+  static constexpr int kColumnStep = 98;
   static POINT ColumnDropPoint(int t);
 
  protected:
@@ -83,24 +94,25 @@ class Engine {
   virtual bool StartSolveThread();
 
  private:
-  void StockByFlags(POINT& r) const;
-  void StockWhenNothingBuried(POINT& r) const;
-  void AceFromColumn(POINT& r) const;
-  void TwoFromColumn(POINT& r) const;
-  void BaseCardToColumn(POINT& r) const;
-  void AceFromWaste(POINT& r) const;
-  void WasteOntoFoundation(POINT& r, bool twos_only) const;
-  void WasteToColumn(POINT& r) const;
-  void FoundationCardBack(POINT& r) const;
-  void DigOutBuriedCard(POINT& r, bool waste_must_follow) const;
-  void ExposedCardOntoFoundation(POINT& r) const;
-  void LastResort(POINT& r) const;
+  void StockByFlags(ChosenMove& m) const;
+  void StockWhenNothingBuried(ChosenMove& m) const;
+  void AceFromColumn(ChosenMove& m) const;
+  void TwoFromColumn(ChosenMove& m) const;
+  void BaseCardToColumn(ChosenMove& m) const;
+  void AceFromWaste(ChosenMove& m) const;
+  void WasteOntoFoundation(ChosenMove& m, bool twos_only) const;
+  void WasteToColumn(ChosenMove& m) const;
+  void FoundationCardBack(ChosenMove& m) const;
+  void DigOutBuriedCard(ChosenMove& m, bool waste_must_follow) const;
+  void ExposedCardOntoFoundation(ChosenMove& m) const;
+  void LastResort(ChosenMove& m) const;
 
   bool BaseCardMayGo(const card& base) const;
   bool FoundationCardBackIsUseful(const card& q, const card& target) const;
   bool FoundationKingBackIsUseful(const card& q) const;
 };
 
-// The solve thread's body: chooses the move, stores it in MoveFrom and then
-// clears EngineBusy. engine is the Engine that started it.
+// The solve thread's body: chooses the move, publishes it in MoveFrom and
+// MoveTo together, and then clears EngineBusy. engine is the Engine that
+// started it.
 int SolveThreadProc(void* engine);

@@ -12,7 +12,7 @@ int OtherColor(const card& q) { return q.color == 2 ? 1 : 2; }
 
 }  // namespace
 
-void Engine::FoundationCardBack(POINT& r) const {
+void Engine::FoundationCardBack(ChosenMove& m) const {
   if (HasCoveringFoundationCard()) return;
   for (int j = 0; j < 7; ++j) {
     const bool holds_cards = !SolveBoard.columns[j].empty();
@@ -23,13 +23,11 @@ void Engine::FoundationCardBack(POINT& r) const {
       if (holds_cards) {
         if (FoundationCardBackIsUseful(q, u) && u.GetRank() == q.GetRank() + 1 &&
             u.color != q.color) {
-          r = PointOf(q);
-          MoveTo.store(PointOf(u));
+          m = ChosenMove{PointOf(q), PointOf(u)};
           ShuffleMove.store(true);
         }
       } else if (q.rank == 'K' && IsRead(q.suit) && FoundationKingBackIsUseful(q)) {
-        r = PointOf(q);
-        MoveTo.store(ColumnDropPoint(j));
+        m = ChosenMove{PointOf(q), ColumnDropPoint(j)};
         ShuffleMove.store(true);
       }
     }

@@ -9,6 +9,7 @@
 #include "model/engine.h"
 #include "model/screen_elements.h"
 #include "model/shared_values.h"
+#include "model/solve_thread_start.h"
 #include "base/geometry.h"
 
 namespace {
@@ -43,10 +44,7 @@ Engine::Engine() { ResetMovePoints(); }
 
 Engine::~Engine() { WaitForSolve(); }
 
-void Engine::ResetMovePoints() {
-  MoveFrom.store(POINT{-1, -1});
-  MoveTo.store(POINT{-1, -1});
-}
+void Engine::ResetMovePoints() { ClearMovePoints(); }
 
 void Engine::WaitForSolve() {
   while (EngineBusy.load(std::memory_order_acquire)) {
@@ -125,18 +123,14 @@ ActionList Engine::NextActions(std::string flags) {
   return ActionList{};
 }
 
-bool Engine::StartSolveThread() {
-  try {
-    std::thread(SolveThreadProc, this).detach();
-    return true;
-  } catch (const std::system_error&) {
-    return false;
-  }
-}
+bool Engine::StartSolveThread() { return StartDetachedThread(SolveThreadProc, this); }
 
 int SolveThreadProc(void* engine) {
-  const POINT r = static_cast<Engine*>(engine)->ChooseMove();
-  MoveFrom.store(r);
+  // The rules work on a move of their own; the user-interface thread may
+  // reset the shared points at any time meanwhile. Publishing both together
+  // at the end means such a reset either wins whole or loses whole.
+  const ChosenMove move = static_cast<Engine*>(engine)->ChooseMove();
+  StoreMovePoints(move.from, move.to);
   // Release: MoveFrom and MoveTo are complete before the flag reads clear.
   EngineBusy.store(false, std::memory_order_release);
   return 0;

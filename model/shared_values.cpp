@@ -1,5 +1,7 @@
 #include "model/shared_values.h"
 
+#include <thread>
+
 mainType ScreenBoard;
 mainType SolveBoard;
 mainType LastBoard;
@@ -11,6 +13,22 @@ std::vector<mainType> LastHistory;
 std::atomic<bool> EngineBusy{false};
 std::atomic<POINT> MoveFrom{POINT{-1, -1}};
 std::atomic<POINT> MoveTo{POINT{-1, -1}};
+
+namespace {
+// Held by every writer of the move points, so two writes never interleave.
+// A write holds it for two stores only, so a writer that finds it taken
+// yields until it is free rather than sleeping on a lock.
+std::atomic_flag move_points_taken = ATOMIC_FLAG_INIT;
+}  // namespace
+
+void StoreMovePoints(POINT from, POINT to) {
+  while (move_points_taken.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+  MoveTo.store(to);
+  MoveFrom.store(from);
+  move_points_taken.clear(std::memory_order_release);
+}
+
+void ClearMovePoints() { StoreMovePoints(POINT{-1, -1}, POINT{-1, -1}); }
 
 std::string SolveFlags;
 std::string LastFlags;

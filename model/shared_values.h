@@ -3,9 +3,9 @@
 // hand-off between them:
 // - While EngineBusy is set, the user-interface thread does not write
 //   SolveBoard, SolveFlags, SolveHistory, SolveDeckPoint or the Last* values.
-// - The solve thread stores MoveFrom, then clears EngineBusy (release); the
-//   user-interface thread takes MoveFrom and MoveTo as final only after it has
-//   read EngineBusy clear (acquire).
+// - The solve thread publishes MoveFrom and MoveTo together, then clears
+//   EngineBusy (release); the user-interface thread takes them as final only
+//   after it has read EngineBusy clear (acquire).
 // Values that both threads write, or that one writes while the other reads,
 // are atomic.
 #pragma once
@@ -32,9 +32,21 @@ extern std::vector<mainType> LastHistory;
 // Set while the solve thread runs.
 extern std::atomic<bool> EngineBusy;
 // The chosen move's card, or the stock or element point to click; (-1,-1) none.
+// Written by the solve thread when a solve ends and reset by the
+// user-interface thread, both only through StoreMovePoints and
+// ClearMovePoints; read by anyone.
 extern std::atomic<POINT> MoveFrom;
 // Where MoveFrom's card is dropped; (-1,-1) means a click on MoveFrom only.
+// Written along with MoveFrom.
 extern std::atomic<POINT> MoveTo;
+
+// Writes both move points as one step: a reset on the user-interface thread
+// that meets the solve thread's store leaves either both points reset or
+// both stored, never a drag's card without its drop point. MoveTo is stored
+// before MoveFrom, so a reader that sees the new MoveFrom sees its MoveTo.
+void StoreMovePoints(POINT from, POINT to);
+// Both points to (-1,-1): no move held.
+void ClearMovePoints();
 
 // The screen flags the chooser works on, and as they were at the last start.
 extern std::string SolveFlags;

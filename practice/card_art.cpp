@@ -157,6 +157,30 @@ void DrawCardFace(Picture& p, Card c, int mx, int my, IndexStyle style) {
   }
 }
 
+Box SuitMarkBox(Card c, int mx, int my, IndexStyle style, SuitMark mark) {
+  const AtlasGlyph* g = nullptr;
+  int centre2 = 2 * mx + 21, top = 0;
+  switch (mark) {
+    case SuitMark::kSmall: {
+      IndexPlacement at = PlaceIndex(c, mx, my, style);
+      g = FindAtlasGlyph(GlyphSet::kSuitSmall, c.suit, GlyphPhase(c, style));
+      centre2 = at.rank_centre2;
+      top = at.small_suit_top;
+      break;
+    }
+    case SuitMark::kAcePip:
+      g = FindAtlasGlyph(GlyphSet::kSuitHuge, c.suit, 0);
+      if (g) top = my + 48 - g->height / 2;
+      break;
+    case SuitMark::kCourtPip:
+      g = FindAtlasGlyph(GlyphSet::kSuitLarge, c.suit, 0);
+      if (g) top = my + 68 - g->height / 2;
+      break;
+  }
+  if (!g) return Box{0, 0, -1, -1};
+  return GlyphBox(*g, PenForCentre(*g, centre2), top + g->top);
+}
+
 void DrawCardBack(Picture& p, int left, int top) {
   Box card = {left, top, left + kCardWidth - 1, top + kCardHeight - 1};
   FillRoundBox(p, card, kCornerRadius, kCardBorder);

@@ -34,6 +34,13 @@ IndexPlacement PlaceIndex(Card c, int mx, int my, IndexStyle style);
 int GlyphPhase(Card c, IndexStyle style);
 
 void DrawCardFace(Picture& p, Card c, int mx, int my, IndexStyle style);
+
+// The box a suit symbol of a card face covers (its alpha map): the small suit
+// below the rank, an Ace's centre pip, a court card's pip under its picture.
+// The last two are drawn at one phase only, so they look the same on every
+// card of a suit.
+enum class SuitMark { kSmall, kAcePip, kCourtPip };
+Box SuitMarkBox(Card c, int mx, int my, IndexStyle style, SuitMark mark);
 // A face-down card with its top left corner at (left, top).
 void DrawCardBack(Picture& p, int left, int top);
 // The outline of an empty place for a card, top left corner at (left, top).

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "practice/colors.h"
+#include "screen/game_screen.h"
 
 namespace practice {
 
@@ -19,7 +20,8 @@ struct ReaderInk {
   COLORREF ink;
   int tolerance;
 };
-constexpr ReaderInk kReaderInks[] = {{kBlackInk, 105}, {kRedInk, 105}, {kWhite, 25}};
+constexpr ReaderInk kReaderInks[] = {
+    {kBlackInk, kCardInkTolerance}, {kRedInk, kCardInkTolerance}, {kWhite, 25}};
 constexpr int kNoiseMargin = 6;
 
 int InkDistance(COLORREF a, COLORREF b) {

@@ -102,7 +102,61 @@ void AddSitePage(std::vector<ShownTemplate>& out, const PracticeBoard& b) {
   }
 }
 
+// Ids by suit letter, in the order S, D, C, H.
+int SuitIndex(char suit) {
+  switch (suit) {
+    case 'S': return 0;
+    case 'D': return 1;
+    case 'C': return 2;
+    default: return 3;
+  }
+}
+constexpr int kSmallSuitIds[4] = {177, 178, 179, 180};
+constexpr int kAcePipIds[4] = {184, 183, 181, 182};
+constexpr int kCourtPipIds[4] = {186, 187, 185, 188};
+
+// A w x h window at the top of a symbol's box, centred across it.
+void AddSymbolTop(std::vector<ShownTemplate>& out, int id, int w, int h, Box symbol) {
+  AddAtCorner(out, id, -1, w, h, symbol.left + (Width(symbol) - w) / 2, symbol.top);
+}
+
 }  // namespace
+
+std::vector<ShownTemplate> ShownSuitTemplates(const PracticeBoard& b) {
+  std::vector<ShownTemplate> out;
+  if (b.screen() != Screen::kBoard) return out;
+  POINT o = b.origin();
+  const Klondike& k = b.game();
+  for (int f = 0; f < 4; ++f) {
+    if (k.foundations[f].empty() || k.foundations[f].back().rank != 1) continue;
+    Card c = k.foundations[f].back();
+    POINT m = FoundationMarker(o, f);
+    IndexStyle style = f == 3 ? IndexStyle::kFoundation3 : IndexStyle::kFoundation;
+    int s = SuitIndex(c.suit);
+    // Foundation 3 draws its small suit at another phase.
+    if (f < 3) AddSymbolTop(out, kSmallSuitIds[s], 7, 6, SuitMarkBox(c, m.x, m.y, style, SuitMark::kSmall));
+    AddSymbolTop(out, kAcePipIds[s], 7, 7, SuitMarkBox(c, m.x, m.y, style, SuitMark::kAcePip));
+  }
+  for (int col = 0; col < 7; ++col) {
+    const std::vector<Card>& up = k.columns[col].face_up;
+    if (up.empty() || up.back().rank < 11) continue;
+    Card c = up.back();
+    POINT m = TableauCardMarker(o, k, col, static_cast<int>(up.size()) - 1);
+    AddSymbolTop(out, kCourtPipIds[SuitIndex(c.suit)], 7, 7,
+                 SuitMarkBox(c, m.x, m.y, IndexStyle::kTableau, SuitMark::kCourtPip));
+  }
+  return out;
+}
+
+Klondike SuitTemplatePosition(int rotation) {
+  Klondike k;
+  for (int f = 0; f < 4; ++f) k.foundations[f].push_back(Card{1, kSuits[(f + rotation) % 4]});
+  for (int c = 0; c < 7; ++c) {
+    for (int d = 0; d < c % 3; ++d) k.columns[c].face_down.push_back(Card{2 + d, kSuits[c % 4]});
+    k.columns[c].face_up.push_back(Card{11 + c % 3, kSuits[(c + rotation) % 4]});
+  }
+  return k;
+}
 
 Box TemplateBox(const ShownTemplate& t) {
   int left = t.centre.x - t.width / 2, top = t.centre.y - t.height / 2;

@@ -30,6 +30,17 @@ Box TemplateBox(const ShownTemplate& t);
 // Every template the page shows now, markers first.
 std::vector<ShownTemplate> ShownTemplates(const PracticeBoard& b);
 
+// The suit pictures a card board shows, for the suit reader by templates:
+// the top of the small suit under an Ace's rank on foundations 0 to 2
+// (7 x 6; 177 to 180 for S, D, C, H), the top of an Ace's centre pip on a
+// foundation (7 x 7; 184, 183, 181, 182) and the top of a court card's pip
+// at the foot of an exposed tableau card (7 x 7; 186, 187, 185, 188).
+std::vector<ShownTemplate> ShownSuitTemplates(const PracticeBoard& b);
+// A position that shows every suit picture: an Ace of each suit on the
+// foundations and a court card of each suit exposed in the tableau, the
+// suits turned by rotation (0 to 3).
+Klondike SuitTemplatePosition(int rotation);
+
 // The site page's caption for a look, drawn centred on the caption point
 // with its capitals' middle on it.
 struct SiteCaption {

@@ -251,7 +251,9 @@ constexpr Offset kScreen2Origin = {190, -420};
 constexpr Box kScorePanel = {-8, -8, 352, 232};
 constexpr Box kScreen2NextButton = {130, 146, 251, 173};   // element 5, yellow
 constexpr Offset kScreen2NextTemplate = {150, 160};        // 995, 33 x 28
-constexpr Box kScreen2ScoreStrip = {90, 70, 262, 110};     // white digits on dark
+// White digits on black; the score's strip covers the box in which the right
+// number reader reads (99, 190)-(237, 217) from this origin.
+constexpr Box kScreen2ScoreStrip = {92, 188, 244, 221};
 
 // ---------------------------------------------------------------------------
 // Screen 3: the blue results panel
@@ -270,7 +272,8 @@ constexpr Box kOrangeButton = {57, 20, 215, 80};
 // fallback rectangle; its left end (202 or 203, 13 x 16) is centred here.
 constexpr Box kBlockButton = {38, 230, 205, 268};
 constexpr Offset kBlockTemplate = {44, 261};
-constexpr Box kScreen3ScoreStrip = {260, 40, 440, 80};
+// The score's strip covers the right number reader's box, as on screen 2.
+constexpr Box kScreen3ScoreStrip = {92, 188, 244, 221};
 constexpr Box kScreen3MovesStrip = {260, 110, 440, 150};
 
 // ---------------------------------------------------------------------------

@@ -9,13 +9,17 @@ namespace practice {
 
 BoardTruth ReadRenderedBoard(const PracticeBoard& b) {
   BoardTruth truth = TruthOf(b);
-  WindowCapture = b.Render();
+  ReadFrame(b.Render(), truth.origin);
+  return truth;
+}
+
+void ReadFrame(const Picture& frame, POINT origin) {
+  WindowCapture = frame;
   GameScreen screen;
   // Any window but the desktop: its pixels are the window capture's.
   screen.GameWindow = reinterpret_cast<HWND>(static_cast<intptr_t>(1));
-  screen.GameOrigin = truth.origin;
+  screen.GameOrigin = origin;
   screen.ReadBoard();
-  return truth;
 }
 
 }  // namespace practice

@@ -12,4 +12,8 @@ namespace practice {
 // truth to compare with.
 BoardTruth ReadRenderedBoard(const PracticeBoard& b);
 
+// Reads a frame as the window capture into ScreenBoard, the game origin at
+// origin (page coordinates).
+void ReadFrame(const Picture& frame, POINT origin);
+
 }  // namespace practice

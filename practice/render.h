@@ -28,7 +28,8 @@ void DrawTopCaptionButton(Picture& p, Box b, COLORREF face, COLORREF border, COL
                           const char* caption, const char* subtitle);
 
 // Where the score's white digits go on their dark strip: each digit at its
-// own sub-pixel phase, one pixel apart, centred on the strip.
+// own sub-pixel phase, an empty column between their alpha maps, centred on
+// the strip.
 struct PlacedGlyph {
   const AtlasGlyph* glyph;
   int pen_x;

@@ -1,5 +1,6 @@
 // The screens between deals: the grey-framed dialog (screen 1), the white
 // score panel (screen 2) and the blue results panel (screen 3).
+#include <algorithm>
 #include <string>
 
 #include "practice/colors.h"
@@ -12,7 +13,13 @@ namespace practice {
 namespace {
 
 constexpr COLORREF kBackdrop = RGB(40, 48, 72);
-constexpr COLORREF kStripDark = RGB(26, 28, 36);
+constexpr COLORREF kStripBlack = RGB(0, 0, 0);
+// The least coverage a digit pixel needs to be drawn. The score digits are
+// drawn without anti-aliasing: a reader takes only near-white pixels as ink
+// and cuts glyphs at columns without ink, so the faint thin arcs of an
+// anti-aliased 0, 6 or 9 left an empty column inside the digit, which then
+// read as two pieces (the left one alike for 0 and 6).
+constexpr int kDigitCoverage = 96;
 constexpr COLORREF kCaptionDark = 0x212121;
 
 // Grey levels of the dialog frame's band, from its outer edge inwards, per
@@ -36,13 +43,24 @@ void DrawBackdrop(Picture& p, POINT o) {
   FillRoundBox(p, At(kBoardFrame, o), kFrameRadius, kBackdrop);
 }
 
-// White digits on a dark strip, with a caption above it.
+void DrawCrispGlyph(Picture& p, const AtlasGlyph& g, int pen_x, int baseline, COLORREF c) {
+  Box box = GlyphBox(g, pen_x, baseline);
+  for (int y = 0; y < g.height; ++y) {
+    for (int x = 0; x < g.width; ++x) {
+      if (GlyphAlpha(g, x, y) < kDigitCoverage) continue;
+      int px = box.left + x, py = box.top + y;
+      if (px >= 0 && py >= 0 && px < p.width() && py < p.height()) p.SetPixel(px, py, c);
+    }
+  }
+}
+
+// White digits on a black strip, with a caption above it.
 void DrawScoreStrip(Picture& p, Box strip, const char* label, int value, COLORREF label_color) {
   DrawTextCentred(p, GlyphSet::kCaption, label, (strip.left + strip.right + 1) / 2, strip.top - 6,
                   label_color);
-  FillRoundBox(p, strip, 5, kStripDark);
+  FillRoundBox(p, strip, 5, kStripBlack);
   for (const PlacedGlyph& d : ScoreDigitLayout(strip, value)) {
-    DrawGlyph(p, *d.glyph, d.pen_x, d.baseline, kWhite);
+    DrawCrispGlyph(p, *d.glyph, d.pen_x, d.baseline, kWhite);
   }
 }
 
@@ -52,12 +70,17 @@ std::vector<PlacedGlyph> ScoreDigitLayout(Box strip, int value) {
   std::string digits = std::to_string(value);
   std::vector<PlacedGlyph> out;
   int width = 0;
+  // Right end (exclusive) of the last glyph's alpha map: the next one starts
+  // at least one empty column after it.
+  int ink_end = 0;
   for (size_t i = 0; i < digits.size(); ++i) {
     const AtlasGlyph* g = FindAtlasGlyph(GlyphSet::kDigits, digits[i],
                                          static_cast<int>((i + value) % kGlyphPhases));
     if (!g) continue;
-    out.push_back(PlacedGlyph{g, width, 0});
-    width += g->advance + 1;
+    int pen = out.empty() ? 0 : std::max(width, ink_end + 1 - g->left);
+    out.push_back(PlacedGlyph{g, pen, 0});
+    ink_end = pen + g->left + g->width;
+    width = pen + g->advance + 1;
   }
   const AtlasGlyph* zero = FindAtlasGlyph(GlyphSet::kDigits, '0');
   int baseline = (strip.top + strip.bottom + 1) / 2 + (zero ? zero->top / 2 : 5);
@@ -160,11 +183,12 @@ void DrawResultsScreen(Picture& p, const PracticeBoard& b) {
   FillRoundBox(p, panel, 9, RGB(86, 136, 214));
   FillRoundBox(p, Box{panel.left + 2, panel.top + 2, panel.right - 2, panel.bottom - 2}, 7,
                RGB(30, 72, 150));
-  int cx = (panel.left + panel.right + 1) / 2;
   for (const NumberStrip& n : NumberStrips(b)) DrawScoreStrip(p, n.strip, n.label, n.value, kWhite);
-  DrawTextCentred(p, GlyphSet::kTitle, "RESULTS", cx, o3.y + 210, kWhite);
-  DrawTextCentred(p, GlyphSet::kCaption, "DEAL " + std::to_string(b.deal_number() + 1), cx,
-                  o3.y + 240, RGB(200, 214, 240));
+  // Title and deal number above the moves, right of the orange button.
+  int title_x = o3.x + (kScreen3MovesStrip.left + kScreen3MovesStrip.right + 1) / 2;
+  DrawTextCentred(p, GlyphSet::kTitle, "RESULTS", title_x, o3.y + 60, kWhite);
+  DrawTextCentred(p, GlyphSet::kCaption, "DEAL " + std::to_string(b.deal_number() + 1), title_x,
+                  o3.y + 88, RGB(200, 214, 240));
   int look = b.results_look();
   if (look < 3) {
     Box body = At(kOrangeButton, o3);

@@ -57,6 +57,21 @@
 #define IDB_FOUNDATION_CARD_MARKER 228  // 27 x 7
 #define IDB_WASTE_CARD_MARKER 229       // 27 x 7
 
+// Suit pictures of the suit reader by templates, three a suit: the top of a
+// small suit (7 x 6), of an Ace's centre pip and of a court card's pip (7 x 7).
+#define IDB_SUIT_SMALL_SPADE 177        // 7 x 6
+#define IDB_SUIT_SMALL_DIAMOND 178      // 7 x 6
+#define IDB_SUIT_SMALL_CLUB 179         // 7 x 6
+#define IDB_SUIT_SMALL_HEART 180        // 7 x 6
+#define IDB_SUIT_ACE_CLUB 181           // 7 x 7
+#define IDB_SUIT_ACE_HEART 182          // 7 x 7
+#define IDB_SUIT_ACE_DIAMOND 183        // 7 x 7
+#define IDB_SUIT_ACE_SPADE 184          // 7 x 7
+#define IDB_SUIT_COURT_CLUB 185         // 7 x 7
+#define IDB_SUIT_COURT_SPADE 186        // 7 x 7
+#define IDB_SUIT_COURT_DIAMOND 187      // 7 x 7
+#define IDB_SUIT_COURT_HEART 188        // 7 x 7
+
 // --- Dialogs and controls ---------------------------------------------------
 
 // The main dialog (res/dialogs/main.rc) and the controls of its skinned base.
@@ -68,6 +83,30 @@
 #define IDC_STATUS_DISPLAY 1009
 #define IDC_CLOCK_PLACE 1010
 #define IDC_TEST_BUTTON 1011
+
+// The About box (res/dialogs/about.rc). The two link areas are never shown:
+// they only say where the links are painted and where they take a click.
+#define IDD_ABOUT_DIALOG 100
+#define IDC_ABOUT_SECOND_NOTICE 999
+#define IDC_ABOUT_FIRST_NOTICE 1000
+#define IDC_ABOUT_WEBSITE_LINK 1062
+#define IDC_ABOUT_CONTACT_LINK 1063
+
+// The program options dialog (res/dialogs/program_options.rc).
+#define IDD_PROGRAM_OPTIONS 130
+#define IDC_OPTIONS_SPEED_GROUP 1001
+#define IDC_OPTIONS_WIN3_CHECK 1012
+#define IDC_OPTIONS_TEST_SOUND 1036
+#define IDC_OPTIONS_BROWSE_SOUND 1037
+#define IDC_OPTIONS_SOUND_FILE 1040
+#define IDC_OPTIONS_PLAY_TIME 1041
+#define IDC_OPTIONS_PLAY_AGAIN 1042
+#define IDC_OPTIONS_ON_TOP 1043
+#define IDC_OPTIONS_ALWAYS_HINT 1044
+#define IDC_OPTIONS_SPEED_SLIDER 1045
+#define IDC_OPTIONS_PLAY_SOUND 1047
+#define IDC_OPTIONS_DEFAULT 1161
+#define IDC_OPTIONS_TO_TRAY 1263
 
 // --- Menus and commands -----------------------------------------------------
 

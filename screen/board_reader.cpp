@@ -22,7 +22,8 @@ constexpr int kRowOffsets[13] = {0, 21, 41, 62, 82, 103, 123, 144, 164, 185, 205
 constexpr int kWasteSlotOffsets[3] = {0, -21, -42};
 constexpr int kFoundationStep = 91;
 
-// A waste marker at one of these points shows fewer than three cards.
+// A waste marker within kWasteMarkerSlack px of one of these points (the
+// distance included) shows fewer than three cards.
 constexpr POINT kOneWasteCard = {219, -498};
 constexpr POINT kTwoWasteCards = {240, -498};
 constexpr float kWasteMarkerSlack = 5.0f;
@@ -127,8 +128,8 @@ void GameScreen::ReadWaste() {
     return;
   }
   for (int n = 0; n < 3; ++n) {
-    if (n == 2 && PointDistance(marker, twoCards) < kWasteMarkerSlack) continue;
-    if (n >= 1 && PointDistance(marker, oneCard) < kWasteMarkerSlack) continue;
+    if (n == 2 && PointDistance(marker, twoCards) <= kWasteMarkerSlack) continue;
+    if (n >= 1 && PointDistance(marker, oneCard) <= kWasteMarkerSlack) continue;
 
     const int s = kWasteSlotOffsets[n];
     RECT rankBox = Rect(marker.x + s - 34, marker.y + 2, marker.x + s - 17, marker.y + 16);

@@ -1,5 +1,6 @@
 // The seven card readers. Each first counts the box's pixels of the card
 // colour: a box with none, or with nothing else, holds no mark to read.
+#include <cstdint>
 #include <string>
 
 #include "screen/game_screen.h"
@@ -9,7 +10,13 @@
 namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
 
-int PixelCount(RECT box) { return (box.right - box.left + 1) * (box.bottom - box.top + 1); }
+// Whether count is every pixel of the box. The sides in 64 bits: a box may
+// reach across the whole int range.
+bool FillsBox(RECT box, int count) {
+  const int64_t w = static_cast<int64_t>(box.right) - box.left + 1;
+  const int64_t h = static_cast<int64_t>(box.bottom) - box.top + 1;
+  return w > 0 && h > 0 && w <= count && h <= count && w * h == count;
+}
 
 std::string WithoutDots(const std::string& text) {
   std::string out;
@@ -33,7 +40,7 @@ char GameScreen::ReadInWindow(RECT box, COLORREF color, int tolerance, int font,
                               bool rankFixUp) {
   int count = CountColorPixelsInWindow(GameWindow, color, box.left, box.top, box.right,
                                        box.bottom, tolerance);
-  if (count == 0 || count == PixelCount(box)) return unread;
+  if (count == 0 || FillsBox(box, count)) return unread;
   recogniser.Init(GameWindow, GameOrigin.x, GameOrigin.y, font);
   std::string text =
       WithoutDots(recogniser.ReadText(box, color, kWhite, LearnGlyphs, tolerance, 1, true));
@@ -47,7 +54,7 @@ char GameScreen::ReadInBitmap(const Picture& bitmap, RECT box, COLORREF color, i
                               int font, char unread) {
   int count =
       CountColorPixelsInBitmap(bitmap, color, box.left, box.top, box.right, box.bottom, tolerance);
-  if (count == 0 || count == PixelCount(box)) return unread;
+  if (count == 0 || FillsBox(box, count)) return unread;
   recogniser.Init(GameWindow, GameOrigin.x, GameOrigin.y, font);
   std::string text =
       WithoutDots(recogniser.ReadTextFromBitmap(box, bitmap, color, kWhite, LearnGlyphs, tolerance, 1, true));

@@ -13,6 +13,8 @@
 #include "screen/action_player.h"
 #include "screen/glyph/text_recog.h"
 
+struct TileGridParams;
+
 // Card ink colours as the game draws them, and the per-channel tolerance
 // with which every card reader tests and reduces a box.
 constexpr COLORREF kBlackCardInk = 0x343130;
@@ -109,14 +111,26 @@ class GameScreen {
   char ReadFoundationRank(RECT box, COLORREF color, int tolerance);
   char ReadFoundationSuit(RECT box, COLORREF color, int tolerance);
 
-  HWND GameWindow = nullptr;
-  TextRecog recogniser;
-  // The card readers read in the recogniser's learn mode. Only the tool that
-  // learns the glyph table sets it.
-  bool LearnGlyphs = false;
-  POINT GameOrigin{0, 0};
-  RECT ElementRects[19] = {};
+  // Developer tools: the tile-grid collector (screen/tile_grid.h). False,
+  // with nothing done, for a lattice of fewer than 2 columns or rows.
+  bool CollectTileGrid(TileGridParams p);
+  static char TileCode(const Picture& box, int cellWidth, int cellHeight, int sheetId);
+  static bool FindFreeSheetSlot(const Picture& sheet, POINT& out, int cellWidth, int cellHeight,
+                                int sheetRows, int sheetColumns);
 
+  // Developer reading tools (screen/reading_tools.h). The mask holds "1"
+  // for each pixel of the rectangle within tolerance of the colour, "0" for
+  // the others, row by row; a mask without a "1" is the empty text.
+  std::string PixelMask(RECT rect, COLORREF color, int tolerance);
+  // The suit of the first of twelve small suit pictures found in the
+  // rectangle, 'X' for none.
+  char ReadSuitByTemplates(RECT rect);
+  // White digits on dark at fixed places around the game origin, and one
+  // digit of the caller's rectangle and ink; 0 when nothing is read.
+  int ReadUpperLeftNumber();
+  int ReadLowerLeftNumber();
+  int ReadRightNumber();
+  int ReadDigit(RECT rect, COLORREF ink, int tolerance);
   // --- Playing the game (game_screen_play.cpp) ---------------------------
 
   // Plays an engine action list on the game with synthesised input, as
@@ -126,7 +140,18 @@ class GameScreen {
   // Keeps LastPlayedPoint and MoveRepeatCount from list to list.
   ActionPlayer Player;
 
+  // --- Members ----------------------------------------------------------
+
+  HWND GameWindow = nullptr;
+  TextRecog recogniser;
+  // The card readers read in the recogniser's learn mode. Only the tool that
+  // learns the glyph table sets it.
+  bool LearnGlyphs = false;
+  POINT GameOrigin{0, 0};
+  RECT ElementRects[19] = {};
+
  private:
+  int ReadNumberAt(int left, int top, int right, int bottom);
   // The browser fix-up of a location step: the one-time zoom reset or the
   // Chrome resize (Windows; the native build has no browser).
   void FixUpBrowser();

@@ -29,6 +29,8 @@ const int kRequired[] = {
     997, 996, 202, 203, 195, 208, 189, 210, 196, 199, 206,
     194, 191,
     176, 229, 228,                                         // board reader
+    177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, // suit pictures
+    188,
 };
 
 Picture Cut(const Picture& frame, Box b) {
@@ -61,6 +63,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cut_templates: %d differs between \"%s\" and \"%s\"\n", t.id,
                      source[t.id].c_str(), s.name.c_str());
         ok = false;
+      }
+    }
+  }
+  // The suit pictures, on boards that show every suit in every place.
+  for (int look = 0; look < kBoardLooks; ++look) {
+    for (int rotation = 0; rotation < 4; ++rotation) {
+      PracticeOptions o;
+      o.looks.board = look;
+      PracticeBoard board(o);
+      board.SetPosition(SuitTemplatePosition(rotation));
+      Picture frame = board.Render();
+      std::string name = "suits " + std::to_string(look) + "/" + std::to_string(rotation);
+      for (const ShownTemplate& t : ShownSuitTemplates(board)) {
+        Picture piece = Cut(frame, TemplateBox(t));
+        auto it = cut.find(t.id);
+        if (it == cut.end()) {
+          cut[t.id] = piece;
+          source[t.id] = name;
+        } else if (it->second != piece) {
+          std::fprintf(stderr, "cut_templates: %d differs between \"%s\" and \"%s\"\n", t.id,
+                       source[t.id].c_str(), name.c_str());
+          ok = false;
+        }
       }
     }
   }

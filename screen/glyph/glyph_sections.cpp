@@ -19,11 +19,18 @@ GlyphSection ScanGlyphSection(const int* table, int size, int fontId) {
 
 GlyphSections::GlyphSections(const int* table, int size) : table_(table) {
   for (int id = kFirstId; id <= kLastId; ++id) {
-    sections_[id - kFirstId] = ScanGlyphSection(table, size, id);
+    const GlyphSection s = ScanGlyphSection(table, size, id);
+    sections_[id - kFirstId] = s;
+    if (s.found()) records_[id - kFirstId] = ReadGlyphRecords(table, s.start, s.end);
   }
 }
 
 const GlyphSection& GlyphSections::Find(int fontId) const {
   if (fontId < kFirstId || fontId > kLastId) return none_;
   return sections_[fontId - kFirstId];
+}
+
+const std::vector<GlyphRecord>& GlyphSections::Records(int fontId) const {
+  if (fontId < kFirstId || fontId > kLastId) return no_records_;
+  return records_[fontId - kFirstId];
 }

@@ -78,7 +78,9 @@ constexpr FingerprintTableError ParseLine(std::string_view line, bool& is_entry,
   while (p < line.size() && IsBlank(line[p])) ++p;
   if (p < line.size()) return FingerprintTableError::kTextAfterEntry;
   entry.fingerprint = value;
-  for (size_t i = 0; i < text.size(); ++i) entry.text[i] = text[i];
+  // IsKnownText holds texts to two characters; the bound says so to the
+  // compiler too.
+  for (size_t i = 0; i < text.size() && i + 1 < sizeof(entry.text); ++i) entry.text[i] = text[i];
   return FingerprintTableError::kNone;
 }
 

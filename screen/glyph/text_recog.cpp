@@ -1,6 +1,8 @@
 #include "screen/glyph/text_recog.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "screen/glyph/glyph_code.h"
 #include "screen/glyph/glyph_fonts.h"
@@ -22,21 +24,36 @@ void TextRecog::Init(HWND window, int x, int y, int fontId) {
 char TextRecog::ClassifyGlyph(const Picture& glyph, COLORREF other, bool strict) const {
   const GlyphSection& section = table_->Find(fontId_);
   if (!section.found()) return '.';
-  const std::vector<int> code = GlyphCode(glyph, other);
+  // The glyph's code is needed only where the packed comparison cannot go.
+  std::vector<int> code;
+  PackedGlyph packed = PackGlyphPicture(glyph, other);
+  if (!packed.fits) {
+    code = GlyphCode(glyph, other);
+    packed = PackGlyph(code.data());
+  }
   const int threshold = strict ? 100 : section.threshold;
-  const int* table = table_->table();
   int best = 0;
   char result = '.';
-  for (int start = section.start; start < section.end;) {
-    int label = start;
-    while (label < section.end && table[label] >= 0) ++label;
-    if (label == section.end) break;
-    int score = GlyphScore(CompareGlyphCodes(code.data(), table + start));
-    if (score >= threshold && score > best) {
-      best = score;
-      result = GlyphLabelChar(table[label]);
+  for (const GlyphRecord& record : table_->Records(fontId_)) {
+    if (best == 100) break;  // nothing scores above a perfect match
+    // A record counts only with a score at or above the threshold and
+    // above the best so far (the earlier of equal scores stays). Its
+    // overlap is at most the smaller ink, and the score grows with the
+    // overlap: a record whose bound falls short cannot count.
+    const int need = std::max(threshold, best + 1);
+    GlyphOverlap o{std::min(packed.ink, record.glyph.ink), packed.ink, record.glyph.ink};
+    if (GlyphScore(o) < need) continue;
+    if (packed.fits && record.glyph.fits) {
+      o.overlap = PackedOverlap(packed, record.glyph);
+    } else {
+      if (code.empty()) code = GlyphCode(glyph, other);
+      o.overlap = CompareGlyphCodes(code.data(), record.code).overlap;
     }
-    start = label + 1;
+    const int score = GlyphScore(o);
+    if (score >= need) {
+      best = score;
+      result = record.label;
+    }
   }
   return result;
 }
@@ -62,21 +79,25 @@ bool ColumnHasInk(const Picture& picture, int height, int x, COLORREF ink) {
   return false;
 }
 
-int AreaWidth(RECT area) { return area.right - area.left + 1; }
-int AreaHeight(RECT area) { return area.bottom - area.top + 1; }
-
 }  // namespace
 
+int AreaSpan(LONG first, LONG last) {
+  const int64_t span = static_cast<int64_t>(last) - first + 1;
+  return static_cast<int>(std::min<int64_t>(std::max<int64_t>(span, 0), INT_MAX));
+}
+
 int TextRecog::FindGlyphStart(const Picture& twoColor, RECT area, int startColumn, COLORREF ink) {
-  const int width = AreaWidth(area), height = AreaHeight(area);
+  const int height = AreaSpan(area.top, area.bottom);
+  // Beyond the picture no column has ink: the search ends there.
+  const int columns = std::min(AreaSpan(area.left, area.right), twoColor.width());
   int x = std::max(startColumn, 0);
-  while (x < width && ColumnHasInk(twoColor, height, x, ink)) ++x;
-  while (x < width && !ColumnHasInk(twoColor, height, x, ink)) ++x;
-  return x < width ? x - 1 : -1;
+  while (x < columns && ColumnHasInk(twoColor, height, x, ink)) ++x;
+  while (x < columns && !ColumnHasInk(twoColor, height, x, ink)) ++x;
+  return x < columns ? x - 1 : -1;
 }
 
 int TextRecog::FindGlyphEnd(const Picture& twoColor, RECT area, int startColumn, COLORREF ink) {
-  const int width = AreaWidth(area), height = AreaHeight(area);
+  const int width = AreaSpan(area.left, area.right), height = AreaSpan(area.top, area.bottom);
   for (int x = std::max(startColumn, 0); x < width; ++x) {
     if (!ColumnHasInk(twoColor, height, x, ink)) return x;
   }

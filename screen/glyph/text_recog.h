@@ -86,6 +86,10 @@ class TextRecog {
   const GlyphSections* table_;
 };
 
+// The width or height of an inclusive span of an area, computed so that no
+// span overflows: 0 for none, the largest int for one wider than that.
+int AreaSpan(LONG first, LONG last);
+
 // The learn-mode file prefix: the developer output folder and name, e.g.
 // "...\unknown\new_lett_". Empty when there is no folder to write to.
 std::string LearnFilePrefix(const char* name);

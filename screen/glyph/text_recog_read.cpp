@@ -1,6 +1,8 @@
 // TextRecog's readers: cutting an area into glyphs, one glyph as it stands,
 // and a whole picture by its fingerprint.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "screen/glyph/text_recog.h"
 #include "screen/image/capture.h"
@@ -39,7 +41,7 @@ std::string TextRecog::ReadTextFromBitmap(RECT area, const Picture& bitmap, COLO
                                           bool learn, int tolerance, int gap, bool trim) {
   Picture two;
   ReduceToTwoColors(bitmap, ink, other, two, tolerance);
-  const int height = area.bottom - area.top + 1;
+  const int height = AreaSpan(area.top, area.bottom);
   std::string text;
   int x = 0;
   for (;;) {
@@ -56,8 +58,10 @@ std::string TextRecog::ReadTextFromBitmap(RECT area, const Picture& bitmap, COLO
     if (c == '.' && learn) SaveUnknownGlyph(crop, other, LearnFilePrefix(kGlyphFilePrefix));
     text += c;
     // A gap below 1 would step back onto the glyph just read; the search
-    // moves on at least one column so that it always ends.
-    x = std::max(end + gap - 1, start + 1);
+    // moves on at least one column so that it always ends. In 64 bits, as a
+    // gap may be any int; past the last column the search ends anyway.
+    x = static_cast<int>(std::min<int64_t>(
+        std::max<int64_t>(static_cast<int64_t>(end) + gap - 1, start + 1), INT_MAX));
   }
   return text;
 }

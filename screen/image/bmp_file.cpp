@@ -93,6 +93,10 @@ BmpError ReadBmp(const uint8_t* data, size_t size, Picture& out) {
   }
   const uint32_t offset = U32(data + 10);
   if (offset < h.palette_offset) return BmpError::kBadHeader;
+  // Before anything past the headers is read: the palette lies between the
+  // headers and the offset, so a file that ends before the offset ends
+  // before its palette too.
+  if (offset > size) return BmpError::kTruncated;
 
   std::vector<COLORREF> palette;
   if (h.bits <= 8) {
@@ -108,7 +112,7 @@ BmpError ReadBmp(const uint8_t* data, size_t size, Picture& out) {
   const int w = static_cast<int>(h.width);
   const int ht = static_cast<int>(rows);
   const unsigned long long stride = PackedStride(w, static_cast<int>(h.bits));
-  if (offset > size || stride * ht > size - offset) return BmpError::kTruncated;
+  if (stride * ht > size - offset) return BmpError::kTruncated;
 
   Picture p = h.bits == 24 ? Picture(w, ht) : Picture::WithPalette(w, ht, h.bits, palette);
   if (p.empty()) return BmpError::kBadHeader;

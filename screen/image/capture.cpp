@@ -30,6 +30,10 @@ bool CropBitmap(const Picture& source, int left, int top, int right, int bottom,
     return true;
   }
   Picture crop = BlankLike(source, static_cast<int>(width), static_cast<int>(height));
+  if (crop.empty()) {  // larger than any picture may be
+    out = Picture();
+    return true;
+  }
   // The part of the rectangle that lies on the source, in source coordinates.
   int x0 = std::max(left, 0);
   int y0 = std::max(top, 0);

@@ -17,7 +17,10 @@ extern Picture WindowCapture;
 
 // out := the rectangle (left, top)-(right, bottom) of source, of its kind
 // (24-bit or with its palette). Pixels outside the source come out black. A
-// rectangle without width or height gives the empty picture. Always true.
+// rectangle without width or height, or one too large for a picture
+// (Picture::kMaxBytes), gives the empty picture. Always true. The searches
+// and counts over a rectangle read it in place instead, so a rectangle far
+// beyond the picture costs them no more than the picture itself.
 bool CropBitmap(const Picture& source, int left, int top, int right, int bottom, Picture& out);
 
 // out := the rectangle of WindowCapture, whichever window is named; only the

@@ -6,9 +6,11 @@
 
 // The pixels of the whole picture that match the colour.
 int CountColorPixels(const Picture& picture, COLORREF color, int tolerance);
-// The same over the rectangle (left, top)-(right, bottom), inclusive, cut
-// out of the picture; where the rectangle reaches beyond the picture its
-// pixels count as black.
+// The same over the rectangle (left, top)-(right, bottom), inclusive, of
+// the picture, read in place; where the rectangle reaches beyond the
+// picture its pixels count as black (on a palette picture: as the entry
+// nearest black), as in a crop. A count beyond the largest int is given as
+// the largest int.
 int CountColorPixelsInBitmap(const Picture& picture, COLORREF color, int left, int top,
                              int right, int bottom, int tolerance);
 // The same over the rectangle of the window's picture (CaptureRect).

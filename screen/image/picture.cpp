@@ -2,41 +2,53 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace {
 
-// Whether a stride x height buffer can be addressed on this machine.
-bool Addressable(int stride, int height) {
-  return static_cast<uint64_t>(stride) * static_cast<uint64_t>(height) <=
-         static_cast<uint64_t>(PTRDIFF_MAX);
+// Whether a picture of these sides may be made: positive, at most kMaxSide,
+// and at most kMaxBytes of rows (computed so that nothing wraps).
+bool Allowed(int width, int height, int64_t stride) {
+  return width > 0 && height > 0 && width <= Picture::kMaxSide && height <= Picture::kMaxSide &&
+         static_cast<uint64_t>(stride) * static_cast<uint64_t>(height) <= Picture::kMaxBytes;
+}
+
+// bytes := size zero bytes; false when the memory cannot be had.
+bool Allocate(std::vector<uint8_t>& bytes, size_t size) {
+  try {
+    bytes.assign(size, 0);
+    return true;
+  } catch (const std::bad_alloc&) {
+    bytes = std::vector<uint8_t>();
+    return false;
+  }
 }
 
 }  // namespace
 
 Picture::Picture(int width, int height) {
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return;
-  int stride = ((width * 24 + 31) / 32) * 4;
-  if (!Addressable(stride, height)) return;
+  // In 64 bits, as the side is not yet known to be allowed.
+  const int64_t stride = ((static_cast<int64_t>(width) * 24 + 31) / 32) * 4;
+  if (!Allowed(width, height, stride)) return;
+  if (!Allocate(bytes_, static_cast<size_t>(stride) * static_cast<size_t>(height))) return;
   width_ = width;
   height_ = height;
-  stride_ = stride;
-  bytes_.assign(static_cast<size_t>(stride_) * height, 0);
+  stride_ = static_cast<int>(stride);
 }
 
 Picture Picture::WithPalette(int width, int height, int bits, std::vector<COLORREF> palette) {
   Picture p;
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
-      (bits != 1 && bits != 4 && bits != 8) || !Addressable((width + 3) & ~3, height)) {
-    return p;
-  }
+  const int64_t stride = (static_cast<int64_t>(width) + 3) & ~int64_t{3};
+  if (bits != 1 && bits != 4 && bits != 8) return p;
+  if (!Allowed(width, height, stride)) return p;
+  if (!Allocate(p.bytes_, static_cast<size_t>(stride) * static_cast<size_t>(height))) return p;
   p.width_ = width;
   p.height_ = height;
   p.bits_ = bits;
-  p.stride_ = (width + 3) & ~3;
+  p.stride_ = static_cast<int>(stride);
   palette.resize(size_t{1} << bits, RGB(0, 0, 0));
   p.palette_ = std::move(palette);
-  p.bytes_.assign(static_cast<size_t>(p.stride_) * height, 0);
   return p;
 }
 

@@ -28,14 +28,18 @@ class Picture {
  public:
   // Longest side a picture may have: its row length must fit an int.
   static constexpr int kMaxSide = 1 << 24;
+  // Most pixel bytes a picture may hold, far beyond any screen: a larger
+  // request is a fault of its caller's arithmetic, not a picture to make.
+  static constexpr uint64_t kMaxBytes = uint64_t{1} << 30;
 
   Picture() = default;
-  // A width x height picture, all black. Non-positive sizes, and sides
-  // beyond kMaxSide, give the empty picture.
+  // A width x height picture, all black. Non-positive sizes, sides beyond
+  // kMaxSide, more than kMaxBytes, or memory that cannot be had give the
+  // empty picture.
   Picture(int width, int height);
   // A palette picture of 1, 4 or 8 bits per pixel, every index 0. The
-  // palette is cut or padded with black to 2^bits entries. Non-positive
-  // or too large sizes, or another depth, give the empty picture.
+  // palette is cut or padded with black to 2^bits entries. Sizes that a
+  // plain picture could not have, or another depth, give the empty picture.
   static Picture WithPalette(int width, int height, int bits, std::vector<COLORREF> palette);
 
   int width() const { return width_; }

@@ -1,8 +1,8 @@
-#include "screen/image/resource_bitmap.h"
-
 #include <string>
 
 #include "screen/image/bmp_file.h"
+#include "screen/image/resource_bitmap.h"
+#include "screen/image/resource_decode.h"
 
 namespace {
 
@@ -13,10 +13,12 @@ std::string& Folder() {
 
 }  // namespace
 
-void SetBitmapResourceFolder(const std::string& folder) { Folder() = folder; }
+void SetBitmapResourceFolder(const std::string& folder) {
+  Folder() = folder;
+  ForgetBitmapResources();
+}
 
-Picture LoadBitmapResource(int id) {
-  if (id <= 0 || id > 0xFFFF) return Picture();
+Picture DecodeBitmapResource(int id) {
   Picture p;
   ReadBmpFile(Folder() + "/" + std::to_string(id) + ".bmp", p);
   return ToTrueColor(p);

@@ -2,10 +2,9 @@
 
 #include "base/gdi_holders.h"
 #include "screen/image/gdi_picture.h"
-#include "screen/image/resource_bitmap.h"
+#include "screen/image/resource_decode.h"
 
-Picture LoadBitmapResource(int id) {
-  if (id <= 0 || id > 0xFFFF) return Picture();
+Picture DecodeBitmapResource(int id) {
   GdiBitmap bitmap(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id)));
   return ToTrueColor(PictureFromBitmap(bitmap.get()));
 }

@@ -1,23 +1,10 @@
 #include "screen/image/template_family.h"
 
-#include "screen/image/capture.h"
 #include "screen/image/resource_bitmap.h"
 #include "screen/image/template_search.h"
 #include "screen/image/two_colors.h"
 
 namespace {
-
-// The fuzzy search in a rectangle of a picture, the point in the picture's
-// coordinates.
-bool FindInRect(const Picture& source, const Picture& templ, POINT& out, int left, int top,
-                int right, int bottom, int percent) {
-  Picture crop;
-  CropBitmap(source, left, top, right, bottom, crop);
-  POINT hit{};
-  if (!FindTemplateFuzzy(crop, templ, hit, percent)) return false;
-  out = POINT{hit.x + left, hit.y + top};
-  return true;
-}
 
 // Both pictures reduced to the colour and its opposite (black for white,
 // else white), then the exact search of the one in the other.
@@ -33,29 +20,31 @@ bool FindMasked(const Picture& source, const Picture& templ, POINT& out, COLORRE
 }  // namespace
 
 bool FindResourceInResource(int source_id, int template_id, POINT& out) {
-  return FindTemplate(LoadBitmapResource(source_id), LoadBitmapResource(template_id), out);
+  return FindTemplate(BitmapResource(source_id), BitmapResource(template_id), out);
 }
 
 bool FindTemplateInResource(int source_id, const Picture& templ, POINT& out) {
-  return FindTemplate(LoadBitmapResource(source_id), templ, out);
+  return FindTemplate(BitmapResource(source_id), templ, out);
 }
 
 bool FindTemplateFuzzyInResourceRect(int source_id, const Picture& templ, POINT& out, int left,
                                      int top, int right, int bottom, int percent) {
-  return FindInRect(LoadBitmapResource(source_id), templ, out, left, top, right, bottom, percent);
+  return FindTemplateFuzzyInRect(BitmapResource(source_id), templ, out, left, top, right,
+                                 bottom, percent);
 }
 
 bool FindResourceInBitmap(const Picture& source, int template_id, POINT& out) {
-  return FindTemplate(source, LoadBitmapResource(template_id), out);
+  return FindTemplate(source, BitmapResource(template_id), out);
 }
 
 bool FindResourceFuzzyInBitmap(const Picture& source, int template_id, POINT& out, int percent) {
-  return FindTemplateFuzzy(source, LoadBitmapResource(template_id), out, percent);
+  return FindTemplateFuzzy(source, BitmapResource(template_id), out, percent);
 }
 
 bool FindResourceInBitmapRect(const Picture& source, int template_id, POINT& out, int left,
                               int top, int right, int bottom) {
-  return FindInRect(source, LoadBitmapResource(template_id), out, left, top, right, bottom, 0);
+  return FindTemplateFuzzyInRect(source, BitmapResource(template_id), out, left, top, right,
+                                 bottom, 0);
 }
 
 RECT ClientQuadrant(int width, int height, int quadrant) {
@@ -71,14 +60,14 @@ RECT ClientQuadrant(int width, int height, int quadrant) {
 
 bool FindMaskedBitmapInResource(int source_id, const Picture& templ, POINT& out, COLORREF color,
                                 int tolerance) {
-  return FindMasked(LoadBitmapResource(source_id), templ, out, color, tolerance);
+  return FindMasked(BitmapResource(source_id), templ, out, color, tolerance);
 }
 
 bool FindMaskedResourceInBitmap(const Picture& source, int template_id, POINT& out,
                                 COLORREF color, int tolerance) {
-  return FindMasked(source, LoadBitmapResource(template_id), out, color, tolerance);
+  return FindMasked(source, BitmapResource(template_id), out, color, tolerance);
 }
 
 bool ReduceResourceToTwoColors(int id, COLORREF a, COLORREF b, Picture& out, int tolerance) {
-  return ReduceToTwoColors(LoadBitmapResource(id), a, b, out, tolerance);
+  return ReduceToTwoColors(BitmapResource(id), a, b, out, tolerance);
 }

@@ -8,14 +8,19 @@
 #include "screen/image/picture.h"
 
 // The source is the rectangle `area` (inclusive) of `picture`, read in place;
-// where it leaves the picture its pixels are black. True and the top-left
-// corner of the first place, relative to the area.
+// where it leaves the picture its pixels have the colour `outside`. True and
+// the top-left corner of the first place, relative to the area.
+//
+// The work is bounded by the picture, not by the area: places that lie
+// wholly outside the picture all see the same pixels, so the first of them
+// stands for all. An area with a side beyond Picture::kMaxSide, or whose
+// part on the picture with the template's margin would take more than
+// Picture::kMaxBytes to hold, finds nothing.
 bool ScanForTemplate(const Picture& picture, RECT area, const Picture& templ, int t,
-                     int allowance, POINT& top_left);
+                     int allowance, POINT& top_left, COLORREF outside = RGB(0, 0, 0));
 
 // The same over a whole picture, written as the rule reads and nothing
 // more: each place compared pixel by pixel until its mismatches exceed the
-// allowance. ScanForTemplate falls back on it where its lanes cannot hold
-// the allowance; tests and the benchmark hold the two against each other.
+// allowance. Tests and the benchmark hold ScanForTemplate against it.
 bool ScanForTemplatePlain(const Picture& source, const Picture& templ, int t, int allowance,
                           POINT& top_left);

@@ -21,6 +21,10 @@ int FuzzyAllowance(int percent, int area);
 
 bool FindTemplate(const Picture& source, const Picture& templ, POINT& out);
 bool FindTemplateFuzzy(const Picture& source, const Picture& templ, POINT& out, int percent);
+// In the rectangle of the source, read in place (beyond the source it is
+// black, as a crop of it is); the point in the source's coordinates.
+bool FindTemplateFuzzyInRect(const Picture& source, const Picture& templ, POINT& out, int left,
+                             int top, int right, int bottom, int percent);
 
 // In the rectangle of the window's picture (CaptureRect). show_area outlines
 // the rectangle and show_hit the match on the screen.

@@ -24,8 +24,10 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  // The folder with a trailing separator, as the program's folders are.
+  // The folder with a trailing separator, as the program's folders are, and
+  // without one.
   std::string folder() const { return (path_ / "").string(); }
+  std::string path() const { return path_.string(); }
   std::string file(const std::string& name) const { return (path_ / name).string(); }
 
   // The whole file as text ("" when missing), line ends as "\n" whichever

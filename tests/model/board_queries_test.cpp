@@ -115,12 +115,29 @@ TEST_F(BoardQueries, BaseCardTestsTellTopFromCovering) {
   EXPECT_FALSE(engine.HasTopBaseFor('8', 1));
   EXPECT_FALSE(engine.HasCoveringBaseFor('8', 2));  // same colour
   EXPECT_TRUE(engine.HasTopBaseFor('T', 2));        // 9C at the top
+  EXPECT_FALSE(engine.HasTopBaseFor('T', 1));       // same colour
   EXPECT_FALSE(engine.HasCoveringBaseFor('T', 2));
   EXPECT_TRUE(engine.HasCoveringQueen(2));
   EXPECT_TRUE(engine.HasCoveringQueen(1));
   EXPECT_FALSE(engine.HasCoveringKing());
   EXPECT_EQ(engine.CountCoveringColumns(), 3);
   EXPECT_EQ(engine.CountEmptyColumns(), 3);
+}
+
+TEST_F(BoardQueries, WasteFitsOnWantsTheWasteOneLowerOfAnotherColour) {
+  Use("waste: 5H 9C");
+  struct Case {
+    char rank;
+    int color;
+    bool fits;
+  } cases[] = {
+      {'6', 1, true}, {'6', 2, false},  // the 5H onto a black 6, not a red one
+      {'6', 0, true},                   // any colour but red
+      {'5', 1, false}, {'7', 1, false}, {'T', 2, false},  // only the top card counts
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine.WasteFitsOn(c.rank, c.color), c.fits) << c.rank << " colour " << c.color;
+  }
 }
 
 TEST_F(BoardQueries, WasteKingTests) {
@@ -147,13 +164,32 @@ TEST_F(BoardQueries, WasteKingTests) {
 }
 
 TEST_F(BoardQueries, SingleFaceUpCardTests) {
-  Use("foundations: 4H - - -\n0: ## 5H\n1: ## 6S 5D\n2: 5C");
-  EXPECT_TRUE(engine.HasCoveringFoundationCard());
-  EXPECT_TRUE(engine.HasCoveringNextOfSuit('4', 'H'));
+  // A base card that is also its column's exposed card is the column's only
+  // face-up card; these queries count it only when it lies on face-down cards.
+  struct Case {
+    const char* what;
+    const char* board;
+    bool foundation_card;   // HasCoveringFoundationCard()
+    bool next_of_hearts_4;  // HasCoveringNextOfSuit('4', 'H')
+  } cases[] = {
+      {"a lone 5H on face-down cards", "foundations: 4H - - -\n0: ## 5H", true, true},
+      {"a 5H with a card on it", "foundations: 4H - - -\n0: ## 5H 4S", false, false},
+      {"a 5H at the top of its column", "foundations: 4H - - -\n0: 5H", false, false},
+      {"a lone 5H, the hearts not yet at 4", "foundations: 3H - - -\n0: ## 5H", false, true},
+      {"a lone 5D", "foundations: 4H - - -\n0: ## 5D", false, false},
+      {"a lone 6H", "foundations: 4H - - -\n0: ## 6H", false, false},
+      {"a lone 5H after a column that does not count",
+       "foundations: 4H 7C - -\n0: ## 8C 7H\n3: ## 5H", true, true},
+  };
+  for (const Case& c : cases) {
+    Use(c.board);
+    EXPECT_EQ(engine.HasCoveringFoundationCard(), c.foundation_card) << c.what;
+    EXPECT_EQ(engine.HasCoveringNextOfSuit('4', 'H'), c.next_of_hearts_4) << c.what;
+  }
+  Use("0: ## 5H\n1: ## 6S 5D\n2: 5C");
   EXPECT_FALSE(engine.HasCoveringNextOfSuit('4', 'D'));  // 5D is not alone
   EXPECT_FALSE(engine.HasCoveringNextOfSuit('4', 'C'));  // 5C is at the top
-  Use("foundations: 4H - - -\n0: ## 6S 5H");
-  EXPECT_FALSE(engine.HasCoveringFoundationCard());
+  EXPECT_FALSE(engine.HasCoveringNextOfSuit('4', '.'));
 }
 
 TEST_F(BoardQueries, AllFoundationsStartedWantsFourReadCards) {

@@ -13,8 +13,11 @@
 // with face-down cards lies on them and one without is at the top.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/wintypes.h"
 #include "model/main_type.h"
@@ -26,6 +29,21 @@ struct TestBoard {
 
 // Throws std::invalid_argument on a line it cannot read.
 TestBoard BoardFromText(const std::string& text);
+
+// The board in the same text form, for failure messages: one line for the
+// waste and one for the foundations, then one for each column that holds
+// cards. A column's "#" marks count the face-down steps above its base card
+// as BoardFromText lays them out for this origin; "@x,y" follows a card
+// that lies anywhere else.
+std::string BoardToText(const mainType& board, POINT origin = TestBoard().origin);
+
+// gtest prints a board as BoardToText against GameOriginCopy, the origin
+// the engine's height tests use (the layout's own while it is (0,0)).
+void PrintTo(const mainType& board, std::ostream* out);
+
+// Passes when the boards hold the same letters (mainType::IsEqual); a
+// failure shows both boards.
+::testing::AssertionResult SameBoard(const mainType& a, const mainType& b);
 
 // Where the card at position i of column c is drawn, given face_down cards
 // above the column's face-up run.

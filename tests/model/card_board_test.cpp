@@ -169,4 +169,32 @@ TEST(BoardText, PlacesCardsByFaceDownCount) {
   EXPECT_THROW(BoardFromText("foundations: AS"), std::invalid_argument);
 }
 
+TEST(BoardText, WritesABoardBackInTheFormItWasReadFrom) {
+  const char* texts[] = {
+      "waste:\nfoundations: - - - -\n0:\n1:\n2:\n3:\n4:\n5:\n6:\n",
+      "waste: 5H 9C\nfoundations: AS - 3D -\n0: ## KS QH\n1:\n2:\n3: 7C\n4:\n5:\n"
+      "6: ###### 4C .H\n",
+      "origin: 0 700\nwaste: K.\nfoundations: - - - -\n0:\n1:\n2: ### 9D 8S\n3:\n4:\n5: KC\n"
+      "6:\n",
+  };
+  for (const char* text : texts) {
+    const TestBoard b = BoardFromText(text);
+    EXPECT_EQ(BoardToText(b.board, b.origin), text);
+  }
+}
+
+TEST(BoardText, ShowsWhatTheLayoutDoesNotExplain) {
+  TestBoard b = BoardFromText("waste: 5H\n2: # 9D 8S");
+  b.board.waste[0].color = 1;
+  b.board.columns[2][1].y += 3;
+  const std::string text = BoardToText(b.board, b.origin);
+  const POINT moved{b.board.columns[2][1].x, b.board.columns[2][1].y};
+  EXPECT_NE(text.find("waste: 5H/1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("2: # 9D 8S@" + std::to_string(moved.x) + "," + std::to_string(moved.y)),
+            std::string::npos)
+      << text;
+  EXPECT_FALSE(SameBoard(b.board, BoardFromText("waste: 5H\n2: # 9D").board));
+  EXPECT_TRUE(SameBoard(b.board, BoardFromText("waste: 5H\n2: 9D 8S").board));
+}
+
 }  // namespace

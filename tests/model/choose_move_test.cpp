@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/engine.h"
+#include "model/screen_elements.h"
 #include "model/shared_values.h"
 #include "base/geometry.h"
 #include "tests/model/board_text.h"
@@ -15,6 +16,8 @@ namespace {
 
 const POINT kDeck{480, 90};
 const POINT kElement13{470, 95};
+// Where the shared move points stand while the chooser runs.
+const POINT kUntouched{7, 7};
 
 struct Case {
   const char* what;
@@ -33,12 +36,14 @@ class ChooseMove : public ModelTest {
     Element13Point = kElement13;
   }
 
-  POINT Run(const Case& c) {
+  ChosenMove Run(const Case& c) {
     UseAsSolveBoard(BoardFromText(c.board));
     SolveFlags = FlagsWith({});
     for (int i : c.flags) SolveFlags[i] = 'X';
     Element13Count = c.element13_count;
-    Engine engine;  // resets MoveFrom and MoveTo, as a solve start does
+    Engine engine;
+    MoveFrom = kUntouched;
+    MoveTo = kUntouched;
     return engine.ChooseMove();
   }
 
@@ -60,9 +65,13 @@ class ChooseMove : public ModelTest {
   }
 
   void Check(const Case& c) {
-    const POINT r = Run(c);
-    EXPECT_EQ(NameOf(r), c.from) << c.what;
-    EXPECT_EQ(NameOf(MoveTo.load()), c.to) << c.what;
+    const ChosenMove m = Run(c);
+    EXPECT_EQ(NameOf(m.from), c.from) << c.what << "\n" << c.board;
+    EXPECT_EQ(NameOf(m.to), c.to) << c.what << "\n" << c.board;
+    // The solve thread publishes the move whole; a point written while the
+    // rules run could be reset on the user-interface thread meanwhile.
+    EXPECT_TRUE(PointsEqual(MoveFrom.load(), kUntouched)) << c.what;
+    EXPECT_TRUE(PointsEqual(MoveTo.load(), kUntouched)) << c.what;
   }
 };
 
@@ -72,15 +81,19 @@ TEST_F(ChooseMove, NothingToDoOnAnEmptyBoard) {
 
 TEST_F(ChooseMove, StockRules) {
   const Case cases[] = {
-      {"element 12 beats an exposed Ace", "0: # 9C AS", {12}, "deck", "-"},
-      {"element 16 beats an exposed Ace", "0: # 9C AS", {16}, "deck", "-"},
-      {"element 15 with nothing buried and no waste, even with an Ace", "0: AS\n1: KH", {15},
-       "deck", "-"},
-      {"element 15 but a base card lies on face-down cards", "0: # AS\n1: KH", {15}, "AS", "-"},
-      {"element 15 but the waste shows a card", "waste: 9C\n0: AS", {15}, "AS", "-"},
-      {"element 15 as the last resort", "waste: 9C\n0: # 5H", {15}, "deck", "-"},
-      {"element 13 as the last resort", "waste: 9C\n0: # 5H", {13}, "element13", "-"},
-      {"element 15 before element 13", "waste: 9C\n0: # 5H", {13, 15}, "deck", "-"},
+      {"the deal deck beats an exposed Ace", "0: # 9C AS", {kElementDealDeck}, "deck", "-"},
+      {"the turn-over tab beats an exposed Ace", "0: # 9C AS", {kElementTurnOver}, "deck", "-"},
+      {"the draw tab with nothing buried and no waste, even with an Ace", "0: AS\n1: KH",
+       {kElementDrawTab}, "deck", "-"},
+      {"the draw tab but a base card lies on face-down cards", "0: # AS\n1: KH",
+       {kElementDrawTab}, "AS", "-"},
+      {"the draw tab but the waste shows a card", "waste: 9C\n0: AS", {kElementDrawTab}, "AS",
+       "-"},
+      {"the draw tab as the last resort", "waste: 9C\n0: # 5H", {kElementDrawTab}, "deck", "-"},
+      {"the stock's back as the last resort", "waste: 9C\n0: # 5H", {kElementStockBack},
+       "element13", "-"},
+      {"the draw tab before the stock's back", "waste: 9C\n0: # 5H",
+       {kElementStockBack, kElementDrawTab}, "deck", "-"},
   };
   for (const Case& c : cases) Check(c);
 }
@@ -113,6 +126,23 @@ TEST_F(ChooseMove, BaseCardToAnotherColumn) {
        "waste: KD 2H\nfoundations: AH - - -\n0: 7S\n1: # 3D\n2: # 9C 8D\n3: # JS\n4: # 5H\n"
        "5: # TS\n6: # 4H",
        {}, "7S", "8D"},
+      {"it goes for a waste King over an Ace",
+       "waste: KD AS\n0: 7S\n1: # 3D\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS\n6: # 4H", {},
+       "7S", "8D"},
+      // With an empty column the waiting King goes there instead, and the
+      // base card at the top stays.
+      {"not for a covering King while a column is empty",
+       "waste: 3D\n0: # KC\n1: # 9C 8D\n2: # JS\n3: # 5H\n4: 7S\n5: # TS", {}, "KC",
+       "column 6"},
+      {"not for a waste King with its Queen while a column is empty",
+       "waste: KD\n0: 7S\n1: # QC\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS", {}, "KD",
+       "column 6"},
+      {"not for a relaxed waste King while a column is empty",
+       "waste: KD 3D\n0: 7S\n1: # 2C\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS", {}, "KD",
+       "column 6", 1},
+      {"not for a waste King over an Ace while a column is empty",
+       "waste: KD AS\n0: 7S\n1: # 3D\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS", {}, "KD",
+       "column 6"},
   };
   for (const Case& c : cases) Check(c);
 }
@@ -183,6 +213,67 @@ TEST_F(ChooseMove, FoundationCardBackToTheTableau) {
        "foundations: - - K. -\n0: # 9C\n1: # 4D\n2: # 6C\n4: # 2D\n5: # QH\n6: # 8S", {}, "-",
        "-"},
       {"nothing to follow it", "foundations: 5C - - -\n0: # 9S\n2: # 6D\n4: # 8C", {}, "-", "-"},
+      // Each way the 5 of clubs back on the 6 of diamonds can help, alone on
+      // its board, and boards where it falls just short.
+      {"the waste 4 follows it and frees a covering 3",
+       "waste: 4H\nfoundations: 5C - - -\n0: # 9S\n2: # 6D\n4: # 3S", {}, "5C", "6D"},
+      {"the waste 4 follows it but frees nothing",
+       "waste: 4H\nfoundations: 5C - - -\n0: # 9S\n2: # 6D", {}, "-", "-"},
+      {"the waste 4 follows it, rules relaxed", "waste: 4H\nfoundations: 5C - - -\n0: # 9S\n2: # 6D",
+       {}, "5C", "6D", 1},
+      {"a red 4 from a column follows it, the waste 3 and a covering 2 after",
+       "waste: 3H\nfoundations: 5C - - -\n2: # 6D\n3: # 5H\n4: # 2S", {}, "5C", "6D"},
+      {"a red 4 from a column and the waste 3 follow it, but free nothing",
+       "waste: 3H\nfoundations: 5C - - -\n2: # 6D\n3: # 5H", {}, "-", "-"},
+      {"a red 4 from a column and the waste 3 follow it, rules relaxed",
+       "waste: 3H\nfoundations: 5C - - -\n2: # 6D\n3: # 5H", {}, "5C", "6D", 1},
+      {"the waste 3 and a covering 2 wait, but no red 4 can follow it",
+       "waste: 3H\nfoundations: 5C - - -\n2: # 6D\n4: # 2S", {}, "-", "-"},
+      {"the waste 3 waits, but no red 4 can follow it, rules relaxed",
+       "waste: 3H\nfoundations: 5C - - -\n2: # 6D", {}, "-", "-", 1},
+      {"the red 4 on a foundation goes onto it, the waste 3 and a covering 2 after",
+       "waste: 3S\nfoundations: 5C 4H - -\n2: # 6D\n4: # 2D", {}, "5C", "6D"},
+      {"a black 4 on a foundation is no partner",
+       "waste: 3S\nfoundations: 5C 4S - -\n2: # 6D\n4: # 2D", {}, "-", "-"},
+      {"the red 4 on a foundation and the waste 3 follow it, but free nothing",
+       "waste: 3S\nfoundations: 5C 4H - -\n2: # 6D", {}, "-", "-"},
+      {"the red 4 on a foundation and the waste 3 follow it, rules relaxed",
+       "waste: 3S\nfoundations: 5C 4H - -\n2: # 6D", {}, "5C", "6D", 1},
+      {"a black 4 on a foundation is no partner, rules relaxed",
+       "waste: 3S\nfoundations: 5C 4S - -\n2: # 6D", {}, "-", "-", 1},
+      {"a red 4 at the top can make room for a waste King with its Queen",
+       "waste: KH\nfoundations: 5C - - -\n0: # 9S\n1: # QC\n2: # 6D\n3: 4H\n4: # JS\n5: # 8C\n"
+       "6: # TS",
+       {}, "5C", "6D"},
+      {"a black 4 at the top cannot",
+       "waste: KH\nfoundations: 5C - - -\n0: # 9S\n1: # QC\n2: # 6D\n3: 4S\n4: # JS\n5: # 8C\n"
+       "6: # TS",
+       {}, "-", "-"},
+      {"a red 4 at the top can make room for a covering King",
+       "foundations: 5C - - -\n0: # 9S\n1: # KC\n2: # 6D\n3: 4H\n4: # JS\n5: # 8C\n6: # TS", {},
+       "5C", "6D"},
+      {"a black 4 at the top cannot, for the covering King either",
+       "foundations: 5C - - -\n0: # 9S\n1: # KC\n2: # 6D\n3: 4S\n4: # JS\n5: # 8C\n6: # TS", {},
+       "-", "-"},
+      {"a red 4 from a column follows it and frees a covering red 3",
+       "foundations: 5C - - -\n2: # 6D\n3: # 5H\n4: # 3D", {}, "5C", "6D"},
+      {"a covering red 3 waits, but no red 4 can follow it",
+       "foundations: 5C - - -\n2: # 6D\n4: # 3D", {}, "-", "-"},
+      {"the red 4 on a foundation goes onto it and frees a covering black 3",
+       "foundations: 5C 4H - -\n2: # 6D\n4: # 3S", {}, "5C", "6D"},
+      {"a black 4 on a foundation frees nothing", "foundations: 5C 4S - -\n2: # 6D\n4: # 3S", {},
+       "-", "-"},
+      {"it takes the 4 lying on a buried 5 the waste 6 follows",
+       "waste: 6S\nfoundations: 5C 4S - -\n2: # 6D\n4: # 7D 6C 5S 4D", {}, "5C", "6D"},
+      {"a foundation King for the waste Queen and a covering Jack",
+       "waste: QH\nfoundations: - - KS -\n0: # 9C\n1: # 4D\n2: # JC\n4: # 2D\n5: # 6C\n6: # 8S",
+       {}, "KS", "column 3"},
+      {"a foundation King for the waste Queen that frees nothing",
+       "waste: QH\nfoundations: - - KS -\n0: # 9C\n1: # 4D\n2: # JD\n4: # 2D\n5: # 6C\n6: # 8S",
+       {}, "-", "-"},
+      {"a foundation King for the waste Queen, rules relaxed",
+       "waste: QH\nfoundations: - - KS -\n0: # 9C\n1: # 4D\n2: # JD\n4: # 2D\n5: # 6C\n6: # 8S",
+       {}, "KS", "column 3", 1},
   };
   for (const Case& c : cases) Check(c);
 }

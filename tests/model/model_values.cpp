@@ -1,5 +1,6 @@
 #include "tests/model/model_values.h"
 
+#include "model/screen_elements.h"
 #include "model/shared_values.h"
 
 void ResetModelValues() {
@@ -30,7 +31,7 @@ void ResetModelValues() {
 }
 
 std::string FlagsWith(std::initializer_list<int> set) {
-  std::string flags(19, '.');
+  std::string flags(kScreenElementCount, '.');
   for (int i : set) flags.at(static_cast<size_t>(i)) = 'X';
   return flags;
 }

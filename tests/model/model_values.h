@@ -9,7 +9,8 @@
 
 void ResetModelValues();
 
-// A 19-character screen flags text with "X" at the given positions.
+// A screen flags text, one character for each screen element, with "X" at
+// the given elements.
 std::string FlagsWith(std::initializer_list<int> set);
 
 class ModelTest : public ::testing::Test {

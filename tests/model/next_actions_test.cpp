@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/engine.h"
+#include "model/screen_elements.h"
 #include "model/shared_values.h"
 #include "base/geometry.h"
 #include "tests/model/board_text.h"
@@ -25,13 +26,19 @@ class HeldSolveEngine : public Engine {
 
   int starts = 0;
   bool fail_start = false;
+  // The solve runs to its end inside the start, as a worker thread may
+  // before the start returns.
+  bool finish_at_once = false;
   bool held = false;
+  bool busy_at_start = false;
 
  protected:
   bool StartSolveThread() override {
     ++starts;
+    busy_at_start = EngineBusy.load();
     if (fail_start) return false;
     held = true;
+    if (finish_at_once) FinishSolve();
     return true;
   }
 };
@@ -60,6 +67,7 @@ TEST_F(NextActions, FirstCallStartsASolveAndAnswersOnceItEnds) {
   UseAsScreenBoard(BoardFromText(kAceBoard));
   EXPECT_EQ(engine.NextActions(board_flags), kNothing);
   EXPECT_EQ(engine.starts, 1);
+  EXPECT_TRUE(engine.busy_at_start) << "the worker may end before the start returns";
   EXPECT_TRUE(EngineBusy.load());
   EXPECT_TRUE(PointsEqual(MoveFrom.load(), POINT{-1, -1}));
 
@@ -81,16 +89,16 @@ TEST_F(NextActions, NoSnapshotAndNoSolveWhileBusy) {
   UseAsScreenBoard(BoardFromText("0: ## 9C\n3: # 7H"));
   DeckPoint = POINT{300, 40};
   OptionsChanged = true;
-  EXPECT_EQ(engine.NextActions(FlagsWith({15})), kNothing);
+  EXPECT_EQ(engine.NextActions(FlagsWith({kElementDrawTab})), kNothing);
   EXPECT_EQ(engine.starts, 1);
-  EXPECT_TRUE(SolveBoard.IsEqual(solving));
+  EXPECT_TRUE(SameBoard(SolveBoard, solving));
   EXPECT_EQ(SolveFlags, board_flags);
   EXPECT_FALSE(OptionsChanged);  // consumed while busy, starting nothing
 
   engine.FinishSolve();
-  EXPECT_EQ(engine.NextActions(FlagsWith({15})), kNothing);
+  EXPECT_EQ(engine.NextActions(FlagsWith({kElementDrawTab})), kNothing);
   EXPECT_EQ(engine.starts, 2);
-  EXPECT_TRUE(SolveBoard.IsEqual(ScreenBoard));
+  EXPECT_TRUE(SameBoard(SolveBoard, ScreenBoard));
 }
 
 TEST_F(NextActions, EachKindOfChangeStartsASolve) {
@@ -100,7 +108,7 @@ TEST_F(NextActions, EachKindOfChangeStartsASolve) {
   } cases[] = {
       {"a card", [] { ScreenBoard.columns[3].push_back(ScreenBoard.columns[0][1]); }},
       {"only a suit letter", [] { ScreenBoard.columns[3][0].suit = 'D'; }},
-      {"the flags", [] { LastFlags = FlagsWith({15}); }},
+      {"the flags", [] { LastFlags = FlagsWith({kElementDrawTab}); }},
       {"the stock's click point", [] { DeckPoint = POINT{300, 40}; }},
       {"the options", [] { OptionsChanged = true; }},
       {"the history", [] { ScreenHistory.push_back(mainType()); }},
@@ -124,7 +132,8 @@ TEST_F(NextActions, ScreenElementIsClickedFirstAndForgetsTheMove) {
   MoveTo = POINT{90, 300};
   Element13Count = 3;
   MoveStuck = true;
-  EXPECT_EQ(engine.NextActions(FlagsWith({3, 7, 10})), ActionList{3});
+  EXPECT_EQ(engine.NextActions(FlagsWith({kElementContinueGame, kElementNextDeal, kElementGiveUp})),
+            ActionList{kElementContinueGame});
   EXPECT_TRUE(PointsEqual(MoveFrom.load(), POINT{-1, -1}));
   EXPECT_TRUE(PointsEqual(MoveTo.load(), POINT{-1, -1}));
   EXPECT_TRUE(LastFlags.empty());
@@ -149,7 +158,7 @@ TEST_F(NextActions, GivesUpOnlyWhenElement13ReturnedTwiceOrTheMoveIsStuck) {
     HeldSolveEngine e;
     Element13Count = c.element13_count;
     MoveStuck = c.stuck;
-    const ActionList answer = e.NextActions(FlagsWith({10}));
+    const ActionList answer = e.NextActions(FlagsWith({kElementGiveUp}));
     const std::string what = "count " + std::to_string(c.element13_count) +
                              (c.stuck ? " stuck" : "");
     EXPECT_EQ(answer == kGiveUp, c.gives_up) << what;
@@ -171,16 +180,20 @@ TEST_F(NextActions, AnswersTheMoveOnlyWhenBothCoordinatesAreSet) {
 }
 
 TEST_F(NextActions, ProgressResetsTheGiveUpCounters) {
+  // The turn-over tab (position 16) counts as progress as the running solve
+  // saw it: while a solve runs, the call's own flags may show another tab.
+  enum Solving { kIdle, kSolvingWithout16, kSolvingWith16 };
   // Before each case: element 13 seen three times and the move stuck.
   struct Case {
     const char* what;
     void (*change)();
-    bool deal_moved_on;  // position 16 of the flags
+    bool deal_moved_on;  // position 16 of the call's flags
     bool shuffle_before;
     int count_after;
     bool shuffle_after;
     bool stuck_after;
     int starts;
+    Solving solving = kIdle;
   } cases[] = {
       {"a column gains a card after a shuffle",
        [] { ScreenBoard.columns[3].push_back(ScreenBoard.columns[0][1]); }, false, true, 1,
@@ -199,13 +212,23 @@ TEST_F(NextActions, ProgressResetsTheGiveUpCounters) {
        false, false, 3, false, true, 1},
       {"the deal moved on, board unchanged, after a shuffle", [] {}, true, true, 1, false, false,
        0},
+      {"the call shows the turn-over tab, the running solve's flags do not", [] {}, true, true, 3,
+       true, true, 0, kSolvingWithout16},
+      {"the running solve's flags show the turn-over tab, the call's do not", [] {}, false, true,
+       1, false, false, 0, kSolvingWith16},
   };
   for (const Case& c : cases) {
     ResetModelValues();
     HeldSolveEngine e;
-    const std::string flags = c.deal_moved_on ? FlagsWith({16}) : board_flags;
+    const std::string flags = c.deal_moved_on ? FlagsWith({kElementTurnOver}) : board_flags;
     AlreadySeen("foundations: 4H - - -\n0: ## 9C AS\n3: # 7H", flags);
     c.change();
+    if (c.solving != kIdle) {
+      // A solve runs on the same board, started from flags that differ at 16.
+      EngineBusy = true;
+      SolveBoard = LastBoard;
+      SolveFlags = c.solving == kSolvingWith16 ? FlagsWith({kElementTurnOver}) : board_flags;
+    }
     ShuffleMove = c.shuffle_before;
     Element13Count = 3;
     MoveStuck = true;
@@ -214,6 +237,20 @@ TEST_F(NextActions, ProgressResetsTheGiveUpCounters) {
     EXPECT_EQ(ShuffleMove.load(), c.shuffle_after) << c.what;
     EXPECT_EQ(MoveStuck.load(), c.stuck_after) << c.what;
     EXPECT_EQ(e.starts, c.starts) << c.what;
+    EngineBusy = false;  // no worker runs to clear it
+  }
+}
+
+TEST_F(NextActions, ASolveThatEndsBeforeItsStartReturnsLeavesTheEngineIdle) {
+  UseAsScreenBoard(BoardFromText(kAceBoard));
+  {
+    HeldSolveEngine e;
+    e.finish_at_once = true;
+    e.NextActions(board_flags);
+    EXPECT_FALSE(EngineBusy.load()) << "the engine stays busy with no solve running";
+    EXPECT_EQ(e.NextActions(board_flags), kPlay);
+    EXPECT_EQ(e.starts, 1);
+    EngineBusy = false;  // so the engine's end does not wait for a solve that never ends
   }
 }
 

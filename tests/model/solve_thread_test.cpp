@@ -101,6 +101,40 @@ TEST_F(SolveThread, DecisionNeverWaitsAndStartsNoSolveWhileBusy) {
   EXPECT_TRUE(PointsEqual(MoveFrom.load(), CardPoint(ScreenBoard, "AH")));
 }
 
+TEST_F(SolveThread, AResetWhileTheSolveRunsNeverTurnsADragIntoAClick) {
+  // The user-interface thread resets both move points while solves run, as
+  // the game screen does when a read finds no card board. Wherever the reset
+  // lands, the solve's drag is either gone whole or stands whole: a card
+  // point without its drop point would be played as a click.
+  UseAsScreenBoard(BoardFromText("waste: 8D\n0: # 9S"));
+  const POINT card = CardPoint(ScreenBoard, "8D");
+  const POINT drop = CardPoint(ScreenBoard, "9S");
+  Engine engine;
+  for (int round = 0; round < 20; ++round) {
+    OptionsChanged = true;  // a new solve every round
+    engine.NextActions(flags);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (EngineBusy.load(std::memory_order_acquire) &&
+           std::chrono::steady_clock::now() < deadline) {
+      engine.ResetMovePoints();
+      std::this_thread::yield();
+    }
+    ASSERT_FALSE(EngineBusy.load()) << "round " << round;
+    const POINT from = MoveFrom.load();
+    const POINT to = MoveTo.load();
+    const bool gone = PointsEqual(from, POINT{-1, -1}) && PointsEqual(to, POINT{-1, -1});
+    const bool stands = PointsEqual(from, card) && PointsEqual(to, drop);
+    ASSERT_TRUE(gone || stands) << "round " << round << ": from (" << from.x << "," << from.y
+                                << ") to (" << to.x << "," << to.y << ")";
+  }
+  // Without a reset the move stands.
+  OptionsChanged = true;
+  engine.NextActions(flags);
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_TRUE(PointsEqual(MoveFrom.load(), card));
+  EXPECT_TRUE(PointsEqual(MoveTo.load(), drop));
+}
+
 TEST_F(SolveThread, OneSolveAfterAnotherOnTheSameEngine) {
   Engine engine;
   struct Case {

@@ -13,6 +13,7 @@
 #include "practice/colors.h"
 #include "practice/scenarios.h"
 #include "practice/truth.h"
+#include "screen/game_screen.h"
 #include "screen/glyph/glyph_fonts.h"
 #include "screen/image/color_count.h"
 
@@ -20,10 +21,9 @@ namespace {
 
 using namespace practice;
 
-constexpr int kReaderTolerance = 105;
-
 int InkIn(const Picture& frame, COLORREF ink, Box b) {
-  return CountColorPixelsInBitmap(frame, ink, b.left, b.top, b.right, b.bottom, kReaderTolerance);
+  return CountColorPixelsInBitmap(frame, ink, b.left, b.top, b.right, b.bottom,
+                                  kCardInkTolerance);
 }
 
 bool Overlaps(Box a, Box b) {
@@ -143,7 +143,7 @@ TEST(PaletteTest, TheFeltAndTheCardsKeepClearOfBothInks) {
       int d = std::max({std::abs(GetRValue(c) - GetRValue(ink)), std::abs(GetGValue(c) - GetGValue(ink)),
                         std::abs(GetBValue(c) - GetBValue(ink))});
       // Noise of a few levels must not bring it within the tolerance.
-      EXPECT_GT(d, kReaderTolerance + 3) << std::hex << c << " against " << ink;
+      EXPECT_GT(d, kCardInkTolerance + 3) << std::hex << c << " against " << ink;
     }
   }
 }

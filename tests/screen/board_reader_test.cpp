@@ -7,6 +7,7 @@
 
 #include "model/shared_values.h"
 #include "practice/klondike.h"
+#include "practice/layout.h"
 #include "practice/practice_board.h"
 #include "practice/reading.h"
 #include "practice/scenarios.h"
@@ -141,6 +142,47 @@ TEST(BoardReader, AWonBoardShowsFourKings) {
   for (int f = 0; f < 4; ++f) {
     ASSERT_EQ(ScreenBoard.foundations[f].size(), 1u);
     EXPECT_EQ(ScreenBoard.foundations[f][0].rank, 'K');
+  }
+}
+
+// The waste shows fewer than three cards when its marker stands within
+// 5 px of the one- or two-card point, 5 px included. The frame is a fan of
+// three moved so that its playable card's marker lies at offset (dx, dy)
+// from one of those points: the cards under it stay where the reader would
+// look for the other slots, so reading too many slots reads them as well.
+TEST(BoardReader, WasteMarkerWithinFivePixelsOfACardCountPoint) {
+  struct Case {
+    int shown;   // the point the marker is moved near: 1 or 2 cards
+    int dx, dy;  // the marker's offset from that point
+    size_t read;
+  } cases[] = {
+      {1, 0, 0, 1}, {1, 5, 0, 1}, {1, -3, 4, 1}, {1, 0, 5, 1}, {1, 6, 0, 3}, {1, 4, 4, 3},
+      {2, 0, 0, 2}, {2, -5, 0, 2}, {2, 4, 3, 2}, {2, 6, 0, 3}, {2, -4, 4, 3},
+  };
+  practice::PracticeBoard b(
+      Options(0, practice::kDefaultOriginX, practice::kDefaultOriginY, 0, 1));
+  practice::Klondike k;
+  k.waste = {{9, 'C'}, {4, 'H'}, {12, 'S'}};
+  k.fan = 3;
+  b.SetPosition(k);
+  const Picture fan = b.Render();
+  const POINT o = b.origin();
+  const int three = practice::kWasteMarkerX[2];
+  // The fan's cards and the felt around them, clear of the stock and the
+  // foundations.
+  const int left = o.x + 170, right = o.x + 330, top = o.y - 515, bottom = o.y - 385;
+  for (const Case& c : cases) {
+    const int dx = practice::kWasteMarkerX[c.shown - 1] + c.dx - three;
+    Picture frame = fan;
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) frame.SetPixel(x + dx, y + c.dy, fan.GetPixel(x, y));
+    }
+    practice::ReadFrame(frame, o);
+    const std::string what = std::to_string(c.shown) + " card point + (" +
+                             std::to_string(c.dx) + "," + std::to_string(c.dy) + ")";
+    ASSERT_EQ(ScreenBoard.waste.size(), c.read) << what;
+    EXPECT_EQ(ScreenBoard.waste[0].rank, 'Q') << what;
+    EXPECT_EQ(ScreenBoard.waste[0].suit, 'S') << what;
   }
 }
 

@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "screen/image/picture.h"
+#include "tests/screen/image/test_support.h"
 
 constexpr COLORREF kInk = 0x000000;
 constexpr COLORREF kPaper = 0xFFFFFF;
 
 inline Picture DrawGlyph(const std::vector<std::string>& rows, COLORREF ink = kInk,
                          COLORREF paper = kPaper) {
-  int width = rows.empty() ? 0 : static_cast<int>(rows[0].size());
-  Picture p(width, static_cast<int>(rows.size()));
-  for (int y = 0; y < p.height(); ++y) {
-    for (int x = 0; x < p.width(); ++x) p.SetPixel(x, y, rows[y][x] == '#' ? ink : paper);
-  }
-  return p;
+  return PictureFromText(rows, {{'#', ink}}, paper);
 }

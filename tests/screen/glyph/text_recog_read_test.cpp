@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "screen/glyph/glyph_fonts.h"
 #include "screen/glyph/text_recog.h"
 #include "screen/image/capture.h"
@@ -64,6 +66,35 @@ TEST_F(ReadTextTest, GapCountsFromTheEmptyColumnThatEndsAGlyph) {
   // the second T lies two empty columns on and is read.
   EXPECT_EQ(Read(area, 2), "TT");
   EXPECT_EQ(Read(area, -3), "TJT");  // a gap below 1 still moves on
+}
+
+// Areas and gaps at the ends of the int range: columns beyond the picture
+// hold no ink, the search ends at the last column, and no width, height or
+// next column overflows.
+TEST_F(ReadTextTest, ExtremeAreasAndGapsReadWhatThePictureHolds) {
+  const Picture two = DrawGlyph({"..###...#....", "...#....#....", "...#....#....", "...#....#....",
+                                 "...#....##...", "............."});
+  struct Case {
+    const char* what;
+    RECT area;
+    int gap;
+    const char* text;
+  } cases[] = {
+      {"the widest area", {INT_MIN, 0, INT_MAX, 5}, 1, "TJ"},
+      {"to the last column", {0, 0, INT_MAX, 5}, 1, "TJ"},
+      {"the tallest area", {0, INT_MIN, 12, INT_MAX}, 1, "TJ"},
+      {"the largest gap", {0, 0, 12, 5}, INT_MAX, "T"},
+      {"the smallest gap", {0, 0, 12, 5}, INT_MIN, "TJ"},
+      {"no width", {5, 0, 4, 5}, 1, ""},
+      {"the reversed widest area", {INT_MAX, 0, INT_MIN, 5}, 1, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(recog.ReadTextFromBitmap(c.area, two, kInk, kPaper, false, 0, c.gap, true), c.text)
+        << c.what;
+  }
+  WindowCapture = two;
+  EXPECT_EQ(recog.ReadText(RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, kInk, kPaper, false, 0, 1, true), "");
+  WindowCapture = Picture();
 }
 
 TEST_F(ReadTextTest, TrimKeepsTheInkRowsButNotTheAreasLastRow) {

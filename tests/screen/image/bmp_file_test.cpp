@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tests/screen/image/test_support.h"
+#include "tests/base/temp_folder.h"
 
 namespace {
 
@@ -129,6 +129,17 @@ TEST(ReadBmp, MalformedFilesFailWithTheirReason) {
       {"palette over the pixels",
        with([](BmpFields& f) { f.bits = 8; f.colors_used = 200; f.claimed_offset = 54 + 8; }),
        BmpError::kBadHeader},
+      // A palette file that ends with its headers: its palette lies past
+      // the end, where nothing may be read.
+      {"ends before its palette, 8 bits",
+       Build([] { BmpFields f; f.width = f.height = 1; f.bits = 8; f.claimed_offset = 1078; return f; }()),
+       BmpError::kTruncated},
+      {"ends before its palette, 4 bits",
+       Build([] { BmpFields f; f.width = f.height = 1; f.bits = 4; f.claimed_offset = 118; return f; }()),
+       BmpError::kTruncated},
+      {"ends before its palette, 1 bit",
+       Build([] { BmpFields f; f.width = f.height = 1; f.bits = 1; f.claimed_offset = 62; return f; }()),
+       BmpError::kTruncated},
       {"run-length compressed", with([](BmpFields& f) { f.bits = 8; f.compression = 1; }),
        BmpError::kUnsupported},
       {"16 bits", with([](BmpFields& f) { f.bits = 16; }), BmpError::kUnsupported},
@@ -148,7 +159,7 @@ TEST(BmpFile, SavedPicturesReadBackTheSame) {
     for (int y = 0; y < 3; ++y) {
       for (int x = 0; x < width; ++x) p.SetPixel(x, y, RGB(x * 17, y * 80, 255 - x));
     }
-    const std::string name = folder.File("p" + std::to_string(width) + ".bmp");
+    const std::string name = folder.file("p" + std::to_string(width) + ".bmp");
     ASSERT_TRUE(SaveBitmapFile(p, name));
     Picture back;
     ASSERT_EQ(ReadBmpFile(name, back), BmpError::kNone);
@@ -170,10 +181,10 @@ TEST(BmpFile, WritesA24BitFileFromTheBottomRow) {
 
 TEST(BmpFile, FailsClearlyWhereNothingCanBeWrittenOrRead) {
   TempFolder folder;
-  EXPECT_FALSE(SaveBitmapFile(Picture(), folder.File("empty.bmp")));
-  EXPECT_FALSE(SaveBitmapFile(Picture(2, 2), folder.File("no such folder/p.bmp")));
+  EXPECT_FALSE(SaveBitmapFile(Picture(), folder.file("empty.bmp")));
+  EXPECT_FALSE(SaveBitmapFile(Picture(2, 2), folder.file("no such folder/p.bmp")));
   Picture p(1, 1);
-  EXPECT_EQ(ReadBmpFile(folder.File("missing.bmp"), p), BmpError::kCannotOpen);
+  EXPECT_EQ(ReadBmpFile(folder.file("missing.bmp"), p), BmpError::kCannotOpen);
   EXPECT_TRUE(p.empty());
   EXPECT_STRNE(BmpErrorText(BmpError::kTruncated), BmpErrorText(BmpError::kBadHeader));
 }

@@ -50,6 +50,26 @@ TEST(CropBitmap, ARectangleWithoutWidthOrHeightGivesNoPicture) {
   EXPECT_TRUE(out.empty());
 }
 
+TEST(CropBitmap, ARectangleLargerThanAnyPictureGivesNoPicture) {
+  struct Case {
+    const char* what;
+    int left, top, right, bottom;
+  } cases[] = {
+      {"a million a side", -1000000, -1000000, 1000000, 1000000},
+      {"sides that fit, bytes that do not", 0, 0, (1 << 24) - 1, 99},
+      {"a product that wraps in 32 bits", 0, 0, 65535, 65535},
+  };
+  for (const Case& c : cases) {
+    Picture out = Numbered(3, 3);
+    EXPECT_TRUE(CropBitmap(Numbered(10, 10), c.left, c.top, c.right, c.bottom, out)) << c.what;
+    EXPECT_TRUE(out.empty()) << c.what;
+  }
+  Picture palette = Picture::WithPalette(4, 4, 8, {RGB(9, 9, 9)});
+  Picture out;
+  CropBitmap(palette, -1000000, -1000000, 1000000, 1000000, out);
+  EXPECT_TRUE(out.empty());
+}
+
 TEST(CropBitmap, MayReplaceItsOwnSource) {
   Picture p = Numbered(10, 10);
   CropBitmap(p, 4, 5, 6, 6, p);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <random>
+
 #include "screen/image/capture.h"
 #include "screen/image/color_count.h"
 #include "screen/image/color_pixel.h"
@@ -133,6 +137,74 @@ TEST(ColorCounts, RectanglesBeyondThePictureCountTheirOutsideAsBlack) {
   EXPECT_EQ(CountColorPixelsInBitmap(p, RGB(255, 255, 255), 0, 0, 1, 1, 0), 4);
   WindowCapture = p;
   EXPECT_EQ(CountColorPixelsInWindow(nullptr, RGB(255, 255, 255), 1, 1, 3, 3, 0), 8);
+  WindowCapture = Picture();
+}
+
+// Rows are counted sixteen pixels at a time where they are long enough: rows
+// of every length and start, against the pixel rule, with channels near the
+// window's edges.
+TEST(ColorCounts, AgreeWithThePixelRuleOnRowsOfEveryLength) {
+  std::mt19937 random(5);
+  const COLORREF target = RGB(52, 49, 48);
+  Picture p(70, 4);
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) {
+      auto around = [&](int c) { return std::clamp(c + static_cast<int>(random() % 61) - 30, 0, 255); };
+      p.SetPixel(x, y, random() % 4 == 0 ? RGB(255, 255, 255) : RGB(around(52), around(49), around(48)));
+    }
+  }
+  for (int tolerance : {0, 10, 25, 255}) {
+    for (int left = 0; left < 20; ++left) {
+      for (int right = left; right < p.width(); ++right) {
+        int expected = 0;
+        for (int y = 1; y <= 2; ++y) {
+          for (int x = left; x <= right; ++x) expected += ColorsMatch(p.GetPixel(x, y), target, tolerance);
+        }
+        ASSERT_EQ(CountColorPixelsInBitmap(p, target, left, 1, right, 2, tolerance), expected)
+            << tolerance << ": " << left << ".." << right;
+      }
+    }
+  }
+}
+
+// The rectangle is counted where it lies: one far larger than any picture
+// could be costs no more than the picture and counts its outside as a crop
+// holds it.
+TEST(ColorCounts, ARectangleFarBeyondThePictureCountsItsOutsideToo) {
+  Picture p(4, 4);
+  p.Fill(RGB(255, 255, 255));
+  p.SetPixel(3, 3, RGB(0, 0, 0));
+  const Picture palette = [] {
+    Picture q = Picture::WithPalette(3, 1, 1, {RGB(10, 10, 10), RGB(250, 250, 250)});
+    q.SetIndex(2, 0, 1);
+    return q;
+  }();
+  struct Case {
+    const char* what;
+    const Picture& picture;
+    COLORREF color;
+    RECT r;
+    int count;
+  } cases[] = {
+      {"a million a side, white", p, RGB(255, 255, 255), {-1000000, -1000000, 1000000, 1000000}, 15},
+      {"a million a side, black: more than an int holds", p, RGB(0, 0, 0),
+       {-1000000, -1000000, 1000000, 1000000}, INT_MAX},
+      {"the widest rectangle", p, RGB(0, 0, 0), {INT_MIN, 0, INT_MAX, 0}, INT_MAX},
+      {"the whole int range, black", p, RGB(0, 0, 0), {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, INT_MAX},
+      {"the whole int range, white", p, RGB(255, 255, 255), {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 15},
+      {"a wide band", p, RGB(0, 0, 0), {-30000, 0, 30000, 3}, 60001 * 4 - 16 + 1},
+      {"wholly outside", p, RGB(0, 0, 0), {100, 100, 109, 104}, 50},
+      {"palette: the outside is the entry nearest black", palette, RGB(10, 10, 10), {0, 0, 5, 0}, 2 + 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CountColorPixelsInBitmap(c.picture, c.color, c.r.left, c.r.top, c.r.right, c.r.bottom, 0),
+              c.count)
+        << c.what;
+  }
+  WindowCapture = p;
+  EXPECT_EQ(CountColorPixelsInWindow(nullptr, RGB(255, 255, 255), -1000000, -1000000, 1000000,
+                                     1000000, 0),
+            15);
   WindowCapture = Picture();
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/screen/image/test_support.h"
+#include "tests/base/temp_folder.h"
 
 namespace {
 
@@ -55,9 +55,9 @@ const FileRoutine kFileRoutines[] = {&CCrc32Static::FileCrc32, &CCrc32Static::Fi
 
 TEST(FileCrc32, BothRoutinesGiveTheStandardCrcOfAFile) {
   TempFolder folder;
-  const std::string check = folder.File("check.txt");
+  const std::string check = folder.file("check.txt");
   WriteFile(check, {'1', '2', '3', '4', '5', '6', '7', '8', '9'});
-  const std::string empty = folder.File("empty.bin");
+  const std::string empty = folder.file("empty.bin");
   WriteFile(empty, {});
   for (FileRoutine routine : kFileRoutines) {
     DWORD crc = 7;
@@ -71,7 +71,7 @@ TEST(FileCrc32, BothRoutinesGiveTheStandardCrcOfAFile) {
 
 TEST(FileCrc32, AMissingFileGivesFileNotFoundAndNoCrc) {
   TempFolder folder;
-  const std::string missing = folder.File("missing.bin");
+  const std::string missing = folder.file("missing.bin");
   for (FileRoutine routine : kFileRoutines) {
     DWORD crc = 7;
     EXPECT_EQ(routine(missing.c_str(), crc), 2u);  // ENOENT and ERROR_FILE_NOT_FOUND alike
@@ -83,14 +83,14 @@ TEST(FileCrc32, AFolderIsAFailureNotACrc) {
   TempFolder folder;
   for (FileRoutine routine : kFileRoutines) {
     DWORD crc = 7;
-    EXPECT_NE(routine(folder.path().string().c_str(), crc), 0u);
+    EXPECT_NE(routine(folder.path().c_str(), crc), 0u);
     EXPECT_EQ(crc, 0u);
   }
 }
 
 TEST(FileCrc32Mapped, HashesAFileOfSeveralViewsLikeTheReadingRoutine) {
   TempFolder folder;
-  const std::string big = folder.File("big.bin");
+  const std::string big = folder.file("big.bin");
   std::vector<BYTE> bytes(kCrcViewBytes * 2 + 12345);
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<BYTE>((i * 2654435761u) >> 13);
   WriteFile(big, bytes);

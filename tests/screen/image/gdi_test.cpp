@@ -192,8 +192,8 @@ class PaintedWindow {
     WNDCLASSA wc = {};
     wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hbrBackground = brush_;
-    class_name_ = "TwImagePainted" + std::to_string(reinterpret_cast<uintptr_t>(brush_));
+    wc.hbrBackground = brush_.get();
+    class_name_ = "TwImagePainted" + std::to_string(reinterpret_cast<uintptr_t>(brush_.get()));
     wc.lpszClassName = class_name_.c_str();
     RegisterClassA(&wc);
     window_ = CreateWindowExA(WS_EX_TOPMOST, class_name_.c_str(), "", WS_POPUP | WS_VISIBLE, x, y,
@@ -203,12 +203,11 @@ class PaintedWindow {
   ~PaintedWindow() {
     DestroyWindow(window_);
     UnregisterClassA(class_name_.c_str(), GetModuleHandleA(nullptr));
-    DeleteObject(brush_);
   }
   HWND get() const { return window_; }
 
  private:
-  HBRUSH brush_;
+  GdiBrush brush_;  // deleted after the class that paints with it is gone
   std::string class_name_;
   HWND window_ = nullptr;
 };

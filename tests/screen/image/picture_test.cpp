@@ -27,6 +27,9 @@ TEST(Picture, ImpossibleSizesGiveTheEmptyPicture) {
   EXPECT_TRUE(Picture(5, -1).empty());
   EXPECT_TRUE(Picture(Picture::kMaxSide + 1, 1).empty());
   EXPECT_TRUE(Picture::WithPalette(4, 4, 16, {}).empty());
+  // Sides that are allowed, but more bytes than a picture may hold.
+  EXPECT_TRUE(Picture(1000000, 1000000).empty());
+  EXPECT_TRUE(Picture::WithPalette(Picture::kMaxSide, Picture::kMaxSide, 8, {}).empty());
 }
 
 TEST(PalettePicture, WritesTakeTheNearestEntryAndReadsGoThroughThePalette) {

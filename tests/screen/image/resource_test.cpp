@@ -14,6 +14,7 @@
 #include "screen/image/resource_bitmap.h"
 #include "screen/image/template_family.h"
 #include "screen/image/template_search.h"
+#include "tests/base/temp_folder.h"
 #include "tests/screen/image/test_support.h"
 
 namespace {
@@ -116,6 +117,30 @@ TEST_F(BitmapResources, MaskedSearchesCompareTwoColourReductions) {
   EXPECT_EQ(reduced, PictureFromText({"wwww", "kkwk", "wwww"},
                                      {{'w', RGB(255, 255, 255)}, {'k', RGB(0, 0, 0)}}));
 }
+
+#ifndef _WIN32
+// A resource is read once and kept: the searches of every screen read do not
+// go back to the file (natively: until the folder is set again).
+TEST(BitmapResourceFolder, EachFileIsReadOnceAndKept) {
+  TempFolder folder;
+  const Picture mark = ExpectedMark();
+  ASSERT_TRUE(SaveBitmapFile(mark, folder.file("65001.bmp")));
+  SetBitmapResourceFolder(folder.path());
+  EXPECT_EQ(LoadBitmapResource(kMark), mark);
+  std::filesystem::remove(folder.file("65001.bmp"));
+  EXPECT_EQ(BitmapResource(kMark), mark);
+  Picture sheet(10, 5);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) sheet.SetPixel(x + 3, y + 1, mark.GetPixel(x, y));
+  }
+  POINT out{-1, -1};
+  EXPECT_TRUE(FindResourceInBitmap(sheet, kMark, out));
+  EXPECT_EQ(out.x, 3 + 2);
+  SetBitmapResourceFolder(folder.path());  // forgets what it kept
+  EXPECT_TRUE(LoadBitmapResource(kMark).empty());
+  SetBitmapResourceFolder(TW_RES_DIR);
+}
+#endif
 
 // The program's own bitmaps: each res/<number>.bmp loads by its number, the
 // same in both builds (linked into the Windows program, read natively).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "screen/image/capture.h"
@@ -143,6 +144,32 @@ TEST(FindTemplateFuzzy, AllowsTheTruncatedShareOfMismatchingPixels) {
   }
 }
 
+// An allowance beyond what a byte counts: 20 % of a 146 x 9 template is
+// 262 pixels. The template is a random pattern, so that no place but the
+// pasted one comes near.
+TEST(FindTemplateFuzzy, CountsAllowancesBeyond255Exactly) {
+  std::mt19937 random(3);
+  Picture templ(146, 9);
+  for (int y = 0; y < 9; ++y) {
+    for (int x = 0; x < 146; ++x) templ.SetPixel(x, y, random() % 2 ? kMark : kBack);
+  }
+  struct Case {
+    int differing;
+    bool found;
+  } cases[] = {{262, true}, {263, false}, {146 * 9, false}, {0, true}};
+  for (const Case& c : cases) {
+    Picture source = Plain(160, 15, kBack);
+    Paste(source, templ, 5, 3);
+    for (int n = 0; n < c.differing; ++n) source.SetPixel(5 + n % 146, 3 + n / 146, RGB(0, 0, 0));
+    POINT out{-1, -1};
+    EXPECT_EQ(FindTemplateFuzzy(source, templ, out, 20), c.found) << c.differing;
+    if (c.found) {
+      EXPECT_EQ(out.x, 5 + 73) << c.differing;
+      EXPECT_EQ(out.y, 3 + 4) << c.differing;
+    }
+  }
+}
+
 TEST(FindTemplate, APalettePictureMatchesExactly) {
   Picture source = Picture::WithPalette(4, 4, 8, {RGB(0, 0, 0), RGB(101, 50, 60)});
   source.SetIndex(2, 1, 1);
@@ -187,43 +214,110 @@ TEST(FindTemplateInWindow, ARectangleBeyondTheCaptureIsBlackThere) {
   WindowCapture = Picture();
 }
 
+// The area as the plain rule sees it: a picture of the area's size, the
+// outside colour wherever the area leaves the picture.
+Picture AreaAsSeen(const Picture& picture, RECT area, COLORREF outside) {
+  Picture seen(area.right - area.left + 1, area.bottom - area.top + 1);
+  for (int y = 0; y < seen.height(); ++y) {
+    for (int x = 0; x < seen.width(); ++x) {
+      const int sx = area.left + x, sy = area.top + y;
+      seen.SetPixel(x, y, picture.contains(sx, sy) ? picture.GetPixel(sx, sy) : outside);
+    }
+  }
+  return seen;
+}
+
 // The lane scan against the rule as written, on pictures of a few colours
 // where matches and near-matches are common, over widths around the lane
-// groups' edges, areas reaching beyond the picture, tolerances, and
-// allowances up to those the lanes cannot hold.
+// groups' edges, areas reaching beyond the picture (far enough for places
+// that see only the outside), tolerances, and allowances small and beyond
+// what a byte counts.
 TEST(ScanForTemplate, AgreesWithThePlainRule) {
   std::mt19937 random(12345);
   const COLORREF colors[] = {RGB(0, 0, 0), RGB(10, 12, 8), RGB(200, 30, 30), RGB(255, 255, 255)};
   auto pick = [&](int n) { return static_cast<int>(random() % n); };
-  int found = 0;
-  for (int round = 0; round < 800; ++round) {
-    const int pw = 1 + pick(70), ph = 1 + pick(12);
+  int found = 0, large = 0, beyond = 0;
+  for (int round = 0; round < 1500; ++round) {
+    const bool big = pick(4) == 0;  // room for templates past 255 pixels
+    const int pw = big ? 40 + pick(50) : 1 + pick(70), ph = big ? 10 + pick(15) : 1 + pick(12);
     Picture picture(pw, ph);
     for (int y = 0; y < ph; ++y) {
-      for (int x = 0; x < pw; ++x) picture.SetPixel(x, y, colors[pick(2) + (pick(5) == 0 ? 2 : 0)]);
+      for (int x = 0; x < pw; ++x) {
+        // Big pictures of all four colours: places that miss most pixels.
+        picture.SetPixel(x, y, colors[big ? pick(4) : pick(2) + (pick(5) == 0 ? 2 : 0)]);
+      }
     }
     RECT area{0, 0, pw - 1, ph - 1};
     if (pick(3) == 0) area = RECT{pick(9) - 4, pick(5) - 2, pw - 1 + pick(9) - 4, ph - 1 + pick(5) - 2};
-    Picture source;  // the area as the plain rule sees it
-    CropBitmap(picture, area.left, area.top, area.right, area.bottom, source);
-    if (source.empty()) continue;
+    if (pick(5) == 0) {
+      area = RECT{-pick(40), -pick(20), pw - 1 + pick(40), ph - 1 + pick(20)};
+      ++beyond;
+    }
+    const COLORREF outside = pick(4) == 0 ? colors[pick(4)] : RGB(0, 0, 0);
+    if (area.right < area.left || area.bottom < area.top) continue;
+    const Picture source = AreaAsSeen(picture, area, outside);
     const int sw = source.width(), sh = source.height();
-    const int tw = 1 + pick(std::min(sw, 20)), th = 1 + pick(std::min(sh, 18));
+    const int tw = big ? std::min(sw, 30 + pick(31)) : 1 + pick(std::min(sw, 20));
+    const int th = big ? std::min(sh, 9 + pick(10)) : 1 + pick(std::min(sh, 18));
     const int tx = pick(sw - tw + 1), ty = pick(sh - th + 1);
     Picture templ;
     CropBitmap(source, tx, ty, tx + tw - 1, ty + th - 1, templ);
     for (int n = pick(4); n > 0; --n) templ.SetPixel(pick(tw), pick(th), colors[pick(4)]);
-    const int t = pick(3) == 0 ? 0 : pick(30);
-    const int allowance = pick(6) == 0 ? 250 + pick(20) : pick(tw * th / 3 + 2);
+    const int t = pick(10) == 0 ? (pick(2) ? -1 : 255) : pick(3) == 0 ? 0 : pick(30);
+    int allowance = pick(6) == 0 ? 250 + pick(20) : pick(tw * th / 3 + 2);
+    if (big && pick(3) != 0) allowance = tw * th / 5 + pick(tw * th / 3 + 1);
+    large += allowance > 255 && allowance < tw * th;
     POINT fast{-1, -1}, plain{-1, -1};
-    bool a = ScanForTemplate(picture, area, templ, t, allowance, fast);
+    bool a = ScanForTemplate(picture, area, templ, t, allowance, fast, outside);
     bool b = ScanForTemplatePlain(source, templ, t, allowance, plain);
     ASSERT_EQ(a, b) << "round " << round;
     found += a;
     EXPECT_EQ(fast.x, plain.x) << "round " << round;
     EXPECT_EQ(fast.y, plain.y) << "round " << round;
   }
-  EXPECT_GT(found, 100);  // the cases include matches, not only misses
+  // The cases include matches, not only misses; allowances that no byte
+  // holds; areas that reach far beyond the picture.
+  EXPECT_GT(found, 200);
+  EXPECT_GT(large, 50);
+  EXPECT_GT(beyond, 200);
+}
+
+// An area a million pixels a side around a 50 x 40 picture: the places that
+// lie wholly outside it all see black, and the search costs no more than
+// the picture.
+TEST(FindTemplateInWindow, AnAreaFarLargerThanTheCaptureIsSearchedAsThePicture) {
+  constexpr int kFar = 1000000;
+  const Picture black = Plain(3, 3, RGB(0, 0, 0));
+  const Picture white = Plain(3, 3, RGB(255, 255, 255));
+  const Picture red = Plain(3, 3, RGB(255, 0, 0));
+  struct Case {
+    const char* what;
+    const Picture& templ;
+    RECT r;
+    bool found;
+    POINT point;
+  } cases[] = {
+      {"black: the very first place", black, {-kFar, -kFar, kFar, kFar}, true, {-kFar + 1, -kFar + 1}},
+      {"white: on the picture", white, {-kFar, -kFar, kFar, kFar}, true, {1, 1}},
+      {"black, the picture across the first rows", black, {0, 0, kFar, 39}, true, {50 + 1, 1}},
+      {"black, the picture across the first columns", black, {0, 0, 49, kFar}, true, {1, 40 + 1}},
+      {"black, sides beyond the longest a picture has", black, {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+       false, {0, 0}},
+      {"red: nowhere", red, {-kFar, -kFar, kFar, kFar}, false, {0, 0}},
+  };
+  WindowCapture = Plain(50, 40, RGB(255, 255, 255));
+  for (const Case& c : cases) {
+    for (int percent : {0, 20}) {
+      POINT out{-7, -7};
+      bool found = FindTemplateFuzzyInWindow(nullptr, c.templ, out, c.r.left, c.r.top, c.r.right,
+                                             c.r.bottom, false, false, percent);
+      EXPECT_EQ(found, c.found) << c.what << " at " << percent << " %";
+      if (!c.found) continue;
+      EXPECT_EQ(out.x, c.point.x) << c.what << " at " << percent << " %";
+      EXPECT_EQ(out.y, c.point.y) << c.what << " at " << percent << " %";
+    }
+  }
+  WindowCapture = Picture();
 }
 
 }  // namespace

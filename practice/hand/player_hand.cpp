@@ -1,0 +1,151 @@
+// player_hand: the player's hand for scripts that run the assistant against
+// the practice board. It finds a top-level window by its title and works
+// it the way a player does: real mouse input (SendInput) onto a control or
+// a point of the window, holding the button, closing the window. It also
+// tells which look the AutoPlay button shows, from its pixels on the
+// screen.
+//
+//   player_hand wait TITLE MS            exit 0 once the window exists
+//   player_hand click TITLE ID           click the centre of control ID
+//   player_hand click-at TITLE X Y       click a point of the window (from
+//                                        its outer top-left corner)
+//   player_hand hold TITLE X Y MS        press there, hold MS, release
+//   player_hand autoplay TITLE           print "on" (STOP shows), "off"
+//                                        (AUTOPLAY shows) or "unknown"
+//   player_hand responds TITLE MS        exit 0 when the window answers a
+//                                        message within MS
+//   player_hand close TITLE              ask the window to close (WM_CLOSE)
+//
+// Exit code 0 on success, 1 when the window or control is not there or the
+// wait ran out, 2 for a bad command line. Windows build, run under Wine.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "res/resource.h"
+#include "screen/image/picture.h"
+#include "screen/image/resource_bitmap.h"
+#include "screen/image/screen_copy.h"
+
+namespace {
+
+HWND FindTitled(const char* title) { return FindWindowA(nullptr, title); }
+
+void SendMouse(DWORD flags, POINT screen) {
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  // Rounded up, so that the system's scaling lands on the pixel meant.
+  in.mi.dx = (screen.x * 65536 + sw - 1) / sw;
+  in.mi.dy = (screen.y * 65536 + sh - 1) / sh;
+  in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &in, sizeof(INPUT));
+}
+
+void Press(POINT screen, DWORD hold_ms) {
+  SendMouse(0, screen);
+  Sleep(60);
+  SendMouse(MOUSEEVENTF_LEFTDOWN, screen);
+  Sleep(hold_ms);
+  SendMouse(MOUSEEVENTF_LEFTUP, screen);
+  Sleep(60);
+}
+
+POINT ControlCentre(HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+POINT WindowPoint(HWND w, int x, int y) {
+  RECT r;
+  GetWindowRect(w, &r);
+  return POINT{r.left + x, r.top + y};
+}
+
+// Which face the AutoPlay button shows, by its screen pixels.
+const char* AutoPlayLook(HWND button) {
+  RECT r;
+  GetWindowRect(button, &r);
+  Picture shown;
+  if (!CaptureScreenRect(GetDesktopWindow(), r.left, r.top, r.right - 1, r.bottom - 1, shown,
+                         false)) {
+    return "unknown";
+  }
+  const struct {
+    int face;
+    const char* look;
+  } faces[] = {{IDB_STOP_NORMAL, "on"},     {IDB_STOP_HOVER, "on"},
+               {IDB_STOP_PRESSED, "on"},    {IDB_STOP_DISABLED, "on"},
+               {IDB_AUTOPLAY_NORMAL, "off"}, {IDB_AUTOPLAY_HOVER, "off"},
+               {IDB_AUTOPLAY_PRESSED, "off"}, {IDB_AUTOPLAY_DISABLED, "off"}};
+  for (const auto& f : faces) {
+    if (LoadBitmapResource(f.face) == shown) return f.look;
+  }
+  return "unknown";
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: player_hand wait|click|click-at|hold|autoplay|responds|close TITLE ...\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  const std::string command = argv[1];
+  const char* title = argv[2];
+  auto number = [&](int k) { return k < argc ? std::atoi(argv[k]) : -1; };
+
+  if (command == "wait") {
+    if (argc != 4) return Usage();
+    const DWORD limit = static_cast<DWORD>(number(3)), start = GetTickCount();
+    while (FindTitled(title) == nullptr) {
+      if (GetTickCount() - start >= limit) return 1;
+      Sleep(50);
+    }
+    return 0;
+  }
+
+  HWND w = FindTitled(title);
+  if (w == nullptr) {
+    std::fprintf(stderr, "player_hand: no window titled \"%s\"\n", title);
+    return 1;
+  }
+  if (command == "click" && argc == 4) {
+    HWND control = GetDlgItem(w, number(3));
+    if (control == nullptr) return 1;
+    Press(ControlCentre(control), 60);
+    return 0;
+  }
+  if (command == "click-at" && argc == 5) {
+    Press(WindowPoint(w, number(3), number(4)), 60);
+    return 0;
+  }
+  if (command == "hold" && argc == 6) {
+    Press(WindowPoint(w, number(3), number(4)), static_cast<DWORD>(number(5)));
+    return 0;
+  }
+  if (command == "autoplay" && argc == 3) {
+    HWND button = GetDlgItem(w, IDC_AUTOPLAY_BUTTON);
+    if (button == nullptr) return 1;
+    std::printf("%s\n", AutoPlayLook(button));
+    return 0;
+  }
+  if (command == "responds" && argc == 4) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(number(3)),
+                               &result) != 0
+               ? 0
+               : 1;
+  }
+  if (command == "close" && argc == 3) {
+    PostMessageA(w, WM_CLOSE, 0, 0);
+    return 0;
+  }
+  return Usage();
+}

@@ -1,0 +1,64 @@
+// The main dialog as the play loop's host: its window timers, the clocks,
+// the cursor, and its members.
+#include "shell/main_dialog.h"
+
+#include "base/window_helpers.h"
+#include "res/resource.h"
+
+void CPellomarDlg::ArmTimer(unsigned id, unsigned ms) { SetTimer(id, ms); }
+
+void CPellomarDlg::StopTimer(unsigned id) { KillTimer(id); }
+
+DWORD CPellomarDlg::TickCount() { return GetTickCount(); }
+
+std::int64_t CPellomarDlg::LocalTimeSeconds() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  FILETIME file;
+  if (!SystemTimeToFileTime(&now, &file)) return 0;
+  ULARGE_INTEGER t;
+  t.LowPart = file.dwLowDateTime;
+  t.HighPart = file.dwHighDateTime;
+  return static_cast<std::int64_t>(t.QuadPart / 10000000u);
+}
+
+bool CPellomarDlg::PrimaryButtonDown() { return IsMouseButtonDown(0); }
+
+POINT CPellomarDlg::CursorPos() {
+  POINT p{0, 0};
+  GetCursorPos(&p);
+  return p;
+}
+
+void CPellomarDlg::MoveCursor(POINT p) { ::SetCursorPos(p.x, p.y); }
+
+bool CPellomarDlg::CursorOverAutoPlayButton() {
+  POINT p{0, 0};
+  GetCursorPos(&p);
+  return WindowFromPoint(p) == GetDlgItem(IDC_AUTOPLAY_BUTTON);
+}
+
+bool CPellomarDlg::GameIsValid() { return Screen.IsValid(); }
+bool CPellomarDlg::FindGame() { return Screen.FindGame(); }
+bool CPellomarDlg::GameHasWindow() { return Screen.HasWindow(); }
+bool CPellomarDlg::GameIsActive() { return Screen.IsActive(); }
+void CPellomarDlg::BringGameToFront() { Screen.BringToFront(); }
+std::string CPellomarDlg::ReadScreen() { return Screen.ReadScreen(); }
+bool CPellomarDlg::PlayActions(const ActionList& list) { return Screen.PlayActions(list); }
+
+ActionList CPellomarDlg::NextActions(const std::string& flags) {
+  return TheEngine.NextActions(flags);
+}
+
+void CPellomarDlg::ShowState(const std::string& flags) { Display.SetState(flags); }
+void CPellomarDlg::ShowHint(const ActionList& list) { Display.SetHint(list); }
+
+void CPellomarDlg::WriteSlot(unsigned slot, const std::string& text) {
+  CSkinDialog::SetText(slot, text, TRUE);
+}
+
+void CPellomarDlg::ShowAutoPlayState(bool on) { CSkinDialog::SetAutoPlayState(on ? TRUE : FALSE); }
+
+bool CPellomarDlg::BugReportWindowOpen() {
+  return FindWindowA("libBRDlg", "Send Bug Report") != nullptr;
+}

@@ -1,0 +1,324 @@
+#include "shell/play_loop.h"
+
+#include <cstdio>
+
+#include "base/geometry.h"
+#include "model/screen_elements.h"
+#include "model/shared_values.h"
+#include "screen/game_location.h"
+#include "screen/play_settings.h"
+#include "shell/settings.h"
+
+DWORD PlayHintStart = 0;
+bool ForegroundRetry = false;
+POINT MouseHoldPoint{0, 0};
+DWORD MouseHoldStart = 0;
+bool MouseHoldClockStarted = false;
+int GamesPlayed = 0;
+bool GameEndArmed = true;
+
+void ResetPlayLoopState() {
+  AutoPlayOn = false;
+  PlayOneMove = false;
+  PlayHintStart = 0;
+  ForegroundRetry = false;
+  MouseHoldPoint = POINT{0, 0};
+  MouseHoldStart = 0;
+  MouseHoldClockStarted = false;
+  GamesPlayed = 0;
+  GamesWon = 0;
+  GameEndArmed = true;
+  WinCountArmed = true;
+}
+
+unsigned AutoPlayPeriod() { return static_cast<unsigned>(PlaySpeed) * kAutoPlayPeriodPerSpeed; }
+
+bool PlayTimeLimit(int play_time, unsigned* ms) {
+  static const unsigned kHours[] = {1, 2, 4, 8, 16, 24};
+  if (play_time < 0 || play_time >= static_cast<int>(sizeof kHours / sizeof kHours[0])) {
+    return false;
+  }
+  *ms = kHours[play_time] * 3600000u;
+  return true;
+}
+
+std::string FormatClock(std::int64_t elapsed_seconds) {
+  if (elapsed_seconds < 0) elapsed_seconds = 0;
+  const std::int64_t in_day = elapsed_seconds % 86400;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(in_day / 3600),
+                static_cast<int>(in_day / 60 % 60), static_cast<int>(in_day % 60));
+  return text;
+}
+
+namespace {
+
+bool DealHasEnded(const std::string& flags) { return FlagSet(flags, kElementPlayAgain); }
+
+bool MoveChosen() {
+  const POINT from = MoveFrom.load();
+  return from.x > -1 && from.y > -1;
+}
+
+std::string Counted(const char* format, int n) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, n);
+  return text;
+}
+
+}  // namespace
+
+void PlayLoop::Start() {
+  ShowClock = false;
+  Idle = true;
+}
+
+void PlayLoop::ArmStartTimers() {
+  host_.ArmTimer(kMonitorTimer, kMonitorPeriod);
+  host_.ArmTimer(kClockEnableTimer, kClockEnableDelay);
+}
+
+void PlayLoop::OnTimer(unsigned id) {
+  switch (id) {
+    case kTrayTimer: OnTrayTick(); break;
+    case kMonitorTimer: OnMonitorTick(); break;
+    case kAutoPlayTimer: OnAutoPlayTick(); break;
+    case kPlayTimeTimer: OnPlayTimeTick(); break;
+    case kClockTimer: OnClockTick(); break;
+    case kClockEnableTimer: OnClockEnableTick(); break;
+    case kForegroundTimer: OnForegroundTick(); break;
+    case kHintReadyTimer: OnHintReadyTick(); break;
+    case kMoveReadyTimer: OnMoveReadyTick(); break;
+    case kAutoPlayReadyTimer: OnAutoPlayReadyTick(); break;
+    default: break;
+  }
+}
+
+void PlayLoop::OnTrayTick() {
+  host_.StopTimer(kTrayTimer);
+  host_.HideToTray();
+}
+
+void PlayLoop::OnMonitorTick() {
+  host_.StopTimer(kMonitorTimer);
+  if (!host_.BugReportWindowOpen()) {
+    if (host_.GameIsValid() || host_.FindGame()) {
+      UpdateStatus();
+    } else if (!host_.GameHasWindow()) {
+      SetSlot(kStatusSlot, kStatusGameNotFound);
+    } else if (!host_.GameIsValid()) {
+      SetSlot(kStatusSlot, ZoomResetPending ? kStatusSearchingZoomReset : kStatusSearching);
+    }
+  }
+  host_.ArmTimer(kMonitorTimer, kMonitorPeriod);
+}
+
+void PlayLoop::UpdateStatus() {
+  if (!AutoPlayOn) {
+    const std::string flags = host_.ReadScreen();
+    UpdateStatistics(flags);
+    host_.ShowState(flags);
+    if (AlwaysHint) host_.ShowHint(host_.NextActions(flags));
+  }
+  if (EngineBusy.load(std::memory_order_acquire)) {
+    SetSlot(kStatusSlot, kStatusThinking);
+  } else {
+    SetSlot(kStatusSlot, AutoPlayOn ? kStatusPlaying : kStatusMonitoring);
+  }
+}
+
+void PlayLoop::OnAutoPlayTick() {
+  host_.StopTimer(kAutoPlayTimer);
+  if (Idle) AutoPlayStep();
+  // AutoPlay cannot go on once the game window is gone.
+  if (!host_.GameHasWindow()) ToggleAutoPlay();
+  MouseHoldRule();
+  if (AutoPlayOn) host_.ArmTimer(kAutoPlayTimer, AutoPlayPeriod());
+}
+
+void PlayLoop::MouseHoldRule() {
+  const DWORD now = host_.TickCount();
+  if (!MouseHoldClockStarted) {
+    MouseHoldStart = now;
+    MouseHoldClockStarted = true;
+  }
+  if (host_.PrimaryButtonDown() && AutoPlayOn) {
+    const POINT cursor = host_.CursorPos();
+    if (PointDistance(MouseHoldPoint, cursor) > kMouseHoldRadius) {
+      MouseHoldPoint = cursor;
+      MouseHoldStart = now;
+    }
+    if (static_cast<DWORD>(now - MouseHoldStart) >= kMouseHoldTime &&
+        !host_.CursorOverAutoPlayButton()) {
+      ToggleAutoPlay();
+    }
+  } else {
+    MouseHoldStart = now;
+  }
+}
+
+void PlayLoop::AutoPlayStep() {
+  const std::string flags = host_.ReadScreen();
+  UpdateStatistics(flags);
+  host_.ShowState(flags);
+  if (!AlwaysPlayAgain && DealHasEnded(flags)) {
+    ToggleAutoPlay();
+    return;
+  }
+  Idle = false;
+  const ActionList list = host_.NextActions(flags);
+  if (EngineBusy.load(std::memory_order_acquire)) {
+    host_.ArmTimer(kAutoPlayReadyTimer, kPollPeriod);
+    return;
+  }
+  Idle = host_.PlayActions(list);
+  if (PlayOneMove &&
+      (!list.empty() || static_cast<DWORD>(host_.TickCount() - PlayHintStart) >= kPlayHintPatience)) {
+    ToggleAutoPlay();
+  }
+}
+
+void PlayLoop::OnAutoPlayReadyTick() {
+  if (EngineBusy.load(std::memory_order_acquire)) return;
+  host_.StopTimer(kAutoPlayReadyTimer);
+  const ActionList list{kActionPlayMove};
+  // A read that finds no card board clears the move, so a move is played
+  // only while the board still shows.
+  host_.ReadScreen();
+  if (MoveChosen()) {
+    if (AutoPlayOn) host_.PlayActions(list);
+    if (PlayOneMove) ToggleAutoPlay();
+  }
+  Idle = true;
+  if (AutoPlayOn) host_.ArmTimer(kAutoPlayTimer, AutoPlayPeriod());
+}
+
+void PlayLoop::OnHintReadyTick() {
+  if (EngineBusy.load(std::memory_order_acquire)) return;
+  host_.StopTimer(kHintReadyTimer);
+  const ActionList list{kActionPlayMove};
+  const std::string flags = host_.ReadScreen();
+  if (MoveChosen()) {
+    host_.ShowState(flags);
+    host_.ShowHint(list);
+  }
+}
+
+void PlayLoop::OnMoveReadyTick() {
+  if (EngineBusy.load(std::memory_order_acquire)) return;
+  host_.StopTimer(kMoveReadyTimer);
+  const ActionList list{kActionPlayMove};
+  host_.ReadScreen();
+  if (MoveChosen()) host_.PlayActions(list);
+  AutoPlayOn = false;
+  PlayOneMove = false;
+  Idle = true;
+}
+
+void PlayLoop::OnPlayTimeTick() {
+  host_.StopTimer(kPlayTimeTimer);
+  // AutoPlay runs on to the end of the deal, where the step stops it.
+  AlwaysPlayAgain = false;
+}
+
+void PlayLoop::OnClockTick() {
+  if (!ShowClock) return;
+  SetSlot(kClockSlot, FormatClock(host_.LocalTimeSeconds() - AutoPlayStart));
+}
+
+void PlayLoop::OnClockEnableTick() {
+  host_.StopTimer(kClockEnableTimer);
+  ShowClock = true;
+}
+
+void PlayLoop::OnForegroundTick() {
+  host_.StopTimer(kForegroundTimer);
+  if (!host_.GameIsActive() && !host_.PrimaryButtonDown()) {
+    if (!ForegroundRetry) {
+      ForegroundRetry = true;
+      host_.ArmTimer(kForegroundTimer, kForegroundGrace);
+    } else {
+      host_.BringGameToFront();
+      ForegroundRetry = false;
+      host_.ArmTimer(kForegroundTimer, kForegroundPeriod);
+    }
+  } else {
+    host_.ArmTimer(kForegroundTimer, kForegroundPeriod);
+  }
+}
+
+void PlayLoop::ToggleAutoPlay() {
+  if (!AutoPlayOn && !host_.FindGame()) return;
+  AutoPlayOn = !AutoPlayOn;
+  const bool starting = AutoPlayOn;
+  if (starting) {
+    if (!PlayOneMove) {
+      const POINT cursor = host_.CursorPos();
+      host_.MoveCursor(POINT{cursor.x, cursor.y - kCursorLift});
+    }
+  } else {
+    PlayOneMove = false;
+  }
+  if (starting) {
+    host_.ArmTimer(kAutoPlayTimer, kAutoPlayFirstPeriod);
+    ArmPlayTimeTimer();
+    AutoPlayStart = host_.LocalTimeSeconds();
+    host_.ArmTimer(kClockTimer, kClockPeriod);
+  } else {
+    host_.StopTimer(kAutoPlayTimer);
+    host_.StopTimer(kPlayTimeTimer);
+    host_.StopTimer(kClockTimer);
+  }
+  if (PlayTime < kPlayTimeNeverStop) AlwaysPlayAgain = true;
+  if (starting) {
+    if (!host_.GameIsActive()) host_.BringGameToFront();
+    host_.ArmTimer(kForegroundTimer, kForegroundPeriod);
+  } else {
+    host_.StopTimer(kForegroundTimer);
+  }
+  host_.ShowAutoPlayState(AutoPlayOn);
+}
+
+void PlayLoop::ArmPlayTimeTimer() {
+  unsigned ms = 0;
+  if (PlayTimeLimit(PlayTime, &ms)) {
+    host_.ArmTimer(kPlayTimeTimer, ms);
+  } else if (PlayTime == kPlayTimeNeverStop) {
+    host_.StopTimer(kPlayTimeTimer);
+  }
+}
+
+void PlayLoop::OnPlayHint() {
+  if (!host_.GameIsValid() || AutoPlayOn || !Idle) return;
+  PlayHintStart = host_.TickCount();
+  PlayOneMove = true;
+  ToggleAutoPlay();
+}
+
+void PlayLoop::OnShowHint() {
+  if (!host_.GameIsValid() || AutoPlayOn || !Idle) return;
+  const std::string flags = host_.ReadScreen();
+  host_.ShowState(flags);
+  UpdateStatistics(flags);
+  const ActionList list = host_.NextActions(flags);
+  if (EngineBusy.load(std::memory_order_acquire)) {
+    host_.ArmTimer(kHintReadyTimer, kPollPeriod);
+  } else {
+    host_.ShowHint(list);
+  }
+}
+
+void PlayLoop::UpdateStatistics(const std::string& flags) {
+  if (DealHasEnded(flags)) {
+    if (GameEndArmed) {
+      GameEndArmed = false;
+      ++GamesPlayed;
+      WinCountArmed = true;
+      SolveStarted.store(false);
+      SetSlot(kGamesSlot, Counted("Games: %d", GamesPlayed));
+      SetSlot(kWonSlot, Counted("Won: %d", GamesWon));
+    }
+  } else if (host_.GameIsActive()) {
+    GameEndArmed = true;
+  }
+}

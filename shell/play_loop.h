@@ -1,0 +1,202 @@
+// The play loop: everything the assistant does after start-up, driven by
+// the main dialog's window timers and three of its buttons. The monitor
+// timer locates and reads the game every 500 ms (and, with AlwaysHint,
+// shows the engine's next move); AutoPlay plays deal after deal; Play Hint
+// is AutoPlay that ends after one played move; Show Hint shows one move on
+// demand.
+//
+// PlayLoop holds the loop's logic and nothing of the platform: the main
+// dialog hands it a PlayLoopHost that arms its window timers, reads the
+// clocks, the cursor and the mouse button, and forwards to the game screen,
+// the engine, the status display and the skin's text slots. Tests give it a
+// host of their own with a clock they move by hand.
+//
+// Timers are one-shot by convention: a tick kills its own id first and arms
+// it again when it runs on; arming an id replaces its pending timer. The
+// clock timer (107) and the 20 ms polls (110, 111, 112) run on while they
+// wait.
+//
+// User-interface thread only. The engine's solve thread is never waited
+// for: the polls test EngineBusy and read MoveFrom only once it is clear.
+// PlayActions pumps messages, so ticks and buttons run nested inside it;
+// Idle keeps a nested tick from starting a second decision.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/wintypes.h"
+#include "model/action_list.h"
+
+// The main dialog's timer ids.
+enum PlayTimerId : unsigned {
+  kTrayTimer = 103,           // once, 100 ms after a minimise to the tray
+  kMonitorTimer = 104,        // every 500 ms for the whole run
+  kAutoPlayTimer = 105,       // the AutoPlay step
+  kPlayTimeTimer = 106,       // the play-time limit
+  kClockTimer = 107,          // the AutoPlay clock, every second
+  kClockEnableTimer = 108,    // once, 60 s after start-up
+  kForegroundTimer = 109,     // keeps the game window in front
+  kHintReadyTimer = 110,      // polls the engine after Show Hint
+  kMoveReadyTimer = 111,      // handled, but nothing arms it
+  kAutoPlayReadyTimer = 112,  // polls the engine during AutoPlay
+};
+
+constexpr unsigned kTrayDelay = 100;
+constexpr unsigned kMonitorPeriod = 500;
+constexpr unsigned kAutoPlayFirstPeriod = 500;
+constexpr unsigned kAutoPlayPeriodPerSpeed = 301;
+constexpr unsigned kClockPeriod = 1000;
+constexpr unsigned kClockEnableDelay = 60000;
+constexpr unsigned kForegroundPeriod = 500;
+constexpr unsigned kForegroundGrace = 3000;
+constexpr unsigned kPollPeriod = 20;
+// Play Hint ends at the first step this long after the press when nothing
+// was to be played.
+constexpr DWORD kPlayHintPatience = 3000;
+// Holding the primary button this long within kMouseHoldRadius px stops
+// AutoPlay.
+constexpr DWORD kMouseHoldTime = 3000;
+constexpr float kMouseHoldRadius = 15.0f;
+// Starting AutoPlay lifts the cursor off the button by this much.
+constexpr int kCursorLift = 25;
+
+// Status texts of text slot 0.
+constexpr const char* kStatusGameNotFound = "Game Not Found";
+constexpr const char* kStatusSearching = "Searching for game area";
+constexpr const char* kStatusSearchingZoomReset = "searching for game area";
+constexpr const char* kStatusThinking = "Thinking...";
+constexpr const char* kStatusPlaying = "Playing...";
+constexpr const char* kStatusMonitoring = "Monitoring game...";
+
+// The text slots the loop writes.
+constexpr unsigned kStatusSlot = 0;
+constexpr unsigned kClockSlot = 1;
+constexpr unsigned kGamesSlot = 2;
+constexpr unsigned kBugReportSlot = 3;
+constexpr unsigned kWonSlot = 5;
+
+// The run state the loop keeps program-wide (besides AutoPlayOn,
+// PlayOneMove, GamesWon and WinCountArmed of screen/play_settings.h).
+// When Play Hint was pressed (tick count).
+extern DWORD PlayHintStart;
+// The foreground keeper found the game window inactive once and waits.
+extern bool ForegroundRetry;
+// Where and when the mouse-hold clock was last reset; the clock starts at
+// the first AutoPlay tick that reaches the rule.
+extern POINT MouseHoldPoint;
+extern DWORD MouseHoldStart;
+extern bool MouseHoldClockStarted;
+// Games ended (end screens counted), and whether the next end screen may
+// be counted.
+extern int GamesPlayed;
+extern bool GameEndArmed;
+
+// Sets every value above, and AutoPlayOn, PlayOneMove, GamesWon and
+// WinCountArmed, back to its start value (tests).
+void ResetPlayLoopState();
+
+// PlaySpeed x 301 ms.
+unsigned AutoPlayPeriod();
+// The play-time limit of a PlayTime index: 0 to 5 give 1, 2, 4, 8, 16 or
+// 24 hours in ms; false for 6 ("Never Stop") and any other value.
+bool PlayTimeLimit(int play_time, unsigned* ms);
+// An elapsed time as the AutoPlay clock shows it, "%H:%M:%S": hours 00 to
+// 23, so a day wraps to 00:00:00. A negative time (the clock was set back)
+// shows 00:00:00.
+std::string FormatClock(std::int64_t elapsed_seconds);
+
+// What the loop needs of the dialog, the game and the platform.
+class PlayLoopHost {
+ public:
+  virtual ~PlayLoopHost() = default;
+
+  // The main dialog's window timers.
+  virtual void ArmTimer(unsigned id, unsigned ms) = 0;
+  virtual void StopTimer(unsigned id) = 0;
+
+  // The tick count (ms, wraps) and the local time in whole seconds.
+  virtual DWORD TickCount() = 0;
+  virtual std::int64_t LocalTimeSeconds() = 0;
+
+  // The game screen.
+  virtual bool GameIsValid() = 0;
+  virtual bool FindGame() = 0;
+  virtual bool GameHasWindow() = 0;
+  virtual bool GameIsActive() = 0;
+  virtual void BringGameToFront() = 0;
+  virtual std::string ReadScreen() = 0;
+  virtual bool PlayActions(const ActionList& list) = 0;
+
+  // The engine.
+  virtual ActionList NextActions(const std::string& flags) = 0;
+
+  // The status display and the skin.
+  virtual void ShowState(const std::string& flags) = 0;
+  virtual void ShowHint(const ActionList& list) = 0;
+  virtual void WriteSlot(unsigned slot, const std::string& text) = 0;
+  virtual void ShowAutoPlayState(bool on) = 0;
+
+  // The mouse.
+  virtual bool PrimaryButtonDown() = 0;
+  virtual POINT CursorPos() = 0;
+  virtual void MoveCursor(POINT p) = 0;
+  // The window under a fresh cursor position is the AutoPlay button.
+  virtual bool CursorOverAutoPlayButton() = 0;
+
+  // The support library's bug-report window is open.
+  virtual bool BugReportWindowOpen() = 0;
+  // Hides the main dialog and shows its tray icon.
+  virtual void HideToTray() = 0;
+};
+
+class PlayLoop {
+ public:
+  explicit PlayLoop(PlayLoopHost& host) : host_(host) {}
+
+  // The dialog's start-up part: the clock off, no decision under way; and
+  // its last step: the monitor timer and the clock's enable timer.
+  void Start();
+  void ArmStartTimers();
+
+  // The WM_TIMER handler.
+  void OnTimer(unsigned id);
+
+  // The AutoPlay button, and the only place AutoPlay starts and stops.
+  void ToggleAutoPlay();
+  void OnPlayHint();
+  void OnShowHint();
+
+  // The monitor tick's update while the game is located.
+  void UpdateStatus();
+  // One AutoPlay decision and play.
+  void AutoPlayStep();
+  // Counts games from a flags text, once per end screen.
+  void UpdateStatistics(const std::string& flags);
+  // Arms or kills the play-time timer from PlayTime.
+  void ArmPlayTimeTimer();
+
+  // No AutoPlay decision is under way.
+  bool Idle = true;
+  // The AutoPlay clock may be written (60 s after start-up).
+  bool ShowClock = false;
+  // The local time, in whole seconds, at which AutoPlay last started.
+  std::int64_t AutoPlayStart = 0;
+
+ private:
+  // The ticks, one per timer id.
+  void OnTrayTick();
+  void OnMonitorTick();
+  void OnAutoPlayTick();
+  void OnPlayTimeTick();
+  void OnClockTick();
+  void OnClockEnableTick();
+  void OnForegroundTick();
+  void OnHintReadyTick();
+  void OnMoveReadyTick();
+  void OnAutoPlayReadyTick();
+  void MouseHoldRule();
+  void SetSlot(unsigned slot, const std::string& text) { host_.WriteSlot(slot, text); }
+
+  PlayLoopHost& host_;
+};

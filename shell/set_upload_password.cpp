@@ -1,0 +1,41 @@
+// For the installer: seals the upload account's password into the
+// installation's settings beside the program (or into the file given as the
+// only argument). The password is read from standard input, never from the
+// command line, which other programs can see; a console does not echo it.
+#include <windows.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "shell/upload_account.h"
+
+int main(int argc, char** argv) {
+  std::string file = argc > 1 ? argv[1] : InstallationFilePath();
+  if (file.empty()) {
+    std::fprintf(stderr, "The installation's settings file would not fit in 260 characters.\n");
+    return 1;
+  }
+  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode = 0;
+  bool console = GetConsoleMode(input, &mode) != FALSE;
+  if (console) {
+    std::fprintf(stderr, "Upload password: ");
+    SetConsoleMode(input, mode & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
+  }
+  std::string password;
+  std::getline(std::cin, password);
+  if (console) {
+    SetConsoleMode(input, mode);
+    std::fprintf(stderr, "\n");
+  }
+  if (!password.empty() && password.back() == '\r') password.pop_back();
+  bool stored = StoreUploadPassword(file, password);
+  SecureZeroMemory(&password[0], password.size());
+  if (!stored) {
+    std::fprintf(stderr, "The password was not stored in %s.\n", file.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "The password is stored, sealed, in %s.\n", file.c_str());
+  return 0;
+}

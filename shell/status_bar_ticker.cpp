@@ -1,0 +1,118 @@
+// The ticker's file parsing and text building, which need no window.
+#include "shell/status_bar_ticker.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::time_t SystemNow() { return std::time(nullptr); }
+
+// The text cut into its lines: a run of carriage returns and line feeds is
+// one break, and the text after the last break is the last line.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : text) {
+    if (c == '\r' || c == '\n') {
+      if (!line.empty()) lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+enum class TimeLine { kRead, kUnreadable, kNoSeparator };
+
+// "month/day/year hour:minute [AM|PM]"; 12 PM is noon and 12 AM midnight.
+TimeLine ParseTime(const std::string& line, std::tm& out) {
+  out = std::tm{};
+  size_t at = line.find(' ');
+  if (at == std::string::npos) at = line.find('-');
+  if (at == std::string::npos) return TimeLine::kNoSeparator;
+  int month = 0, day = 0, year = 0;
+  const bool date_read = std::sscanf(line.c_str(), "%d/%d/%d", &month, &day, &year) == 3;
+  while (at < line.size() && (line[at] == ' ' || line[at] == '-')) ++at;
+  int hour = 0, minute = 0;
+  const bool time_read = std::sscanf(line.c_str() + at, "%d:%d", &hour, &minute) == 2;
+  const size_t m = line.find('M', at);
+  if (m != std::string::npos && m > 0) {
+    const bool pm = line[m - 1] == 'P';
+    const bool am = line[m - 1] == 'A';
+    if (pm && hour < 12) hour += 12;
+    if (am && hour == 12) hour = 0;
+  }
+  out.tm_sec = 0;
+  out.tm_min = minute;
+  out.tm_hour = hour;
+  out.tm_mday = day;
+  out.tm_mon = month - 1;
+  out.tm_year = year - 1900;
+  out.tm_wday = 0;
+  out.tm_yday = 0;
+  out.tm_isdst = 0;
+  return date_read && time_read ? TimeLine::kRead : TimeLine::kUnreadable;
+}
+
+// The time as local time; false when it cannot be converted.
+bool ToCalendar(std::tm t, std::time_t& out) {
+  t.tm_isdst = -1;
+  out = std::mktime(&t);
+  return out != static_cast<std::time_t>(-1);
+}
+
+}  // namespace
+
+std::time_t (*StatusBarTicker::Now)() = SystemNow;
+
+bool StatusBarTicker::ParseTickerFile(const std::string& text, std::vector<TickerItem>& items) {
+  items.clear();
+  const std::string whole = text.substr(0, std::min(text.find('\0'), kMaxTickerFileBytes));
+  TickerItem item;
+  int line_of_item = 1;
+  for (const std::string& line : SplitLines(whole)) {
+    switch (line_of_item) {
+      case 1:
+      case 2: {
+        std::tm& t = line_of_item == 1 ? item.StartTime : item.EndTime;
+        const TimeLine read = ParseTime(line, t);
+        if (read == TimeLine::kNoSeparator) return false;
+        if (read == TimeLine::kUnreadable) item.TimesRead = false;
+        break;
+      }
+      case 3:
+        item.ShowSeconds = std::atoi(line.c_str());
+        break;
+      case 4:
+        item.Key = line;
+        break;
+      case 5:
+        item.Message = line;
+        items.push_back(item);
+        item = TickerItem();
+        break;
+    }
+    line_of_item = line_of_item == 5 ? 1 : line_of_item + 1;
+  }
+  return true;
+}
+
+void StatusBarTicker::BuildText(const std::vector<TickerItem>& items, int elapsed,
+                                std::string& out) const {
+  const std::time_t now = Now();
+  for (const TickerItem& item : items) {
+    if (std::find(WantedKeys.begin(), WantedKeys.end(), item.Key) == WantedKeys.end()) continue;
+    std::time_t start, end;
+    if (!item.TimesRead || !ToCalendar(item.StartTime, start) || !ToCalendar(item.EndTime, end)) {
+      continue;
+    }
+    if (std::difftime(now, start) < 0 || std::difftime(end, now) < 0) continue;
+    if (elapsed >= item.ShowSeconds) continue;
+    if (!out.empty()) out += " ... ";
+    out += item.Message;
+  }
+}

@@ -1,0 +1,88 @@
+#include "shell/upload_account.h"
+
+#include <windows.h>
+#include <wincrypt.h>
+
+#include <vector>
+
+#include "shell/config.h"
+
+namespace {
+
+// Frees a buffer the data protection functions handed out.
+struct LocalBuffer {
+  DATA_BLOB blob{0, nullptr};
+  ~LocalBuffer() {
+    if (blob.pbData == nullptr) return;
+    SecureZeroMemory(blob.pbData, blob.cbData);
+    LocalFree(blob.pbData);
+  }
+};
+
+std::string ToHex(const BYTE* data, DWORD size) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(static_cast<std::size_t>(size) * 2);
+  for (DWORD i = 0; i < size; ++i) {
+    hex += kDigits[data[i] >> 4];
+    hex += kDigits[data[i] & 15];
+  }
+  return hex;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool FromHex(const std::string& hex, std::vector<BYTE>& bytes) {
+  if (hex.empty() || hex.size() % 2 != 0) return false;
+  bytes.clear();
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    int high = HexDigit(hex[i]), low = HexDigit(hex[i + 1]);
+    if (high < 0 || low < 0) return false;
+    bytes.push_back(static_cast<BYTE>(high * 16 + low));
+  }
+  return true;
+}
+
+CConfig InstallationConfig(const std::string& installation_file) {
+  CConfig config;
+  config.SetPath(installation_file.c_str());
+  return config;
+}
+
+}  // namespace
+
+std::string InstallationFilePath() {
+  std::string path = GetProgramFolder() + "\\" + kInstallationFileName;
+  return path.size() < kSettingsPathSize ? path : std::string();
+}
+
+std::string ReadUploadPassword(const std::string& installation_file) {
+  if (installation_file.empty()) return std::string();
+  CConfig config = InstallationConfig(installation_file);
+  std::vector<BYTE> sealed;
+  if (!FromHex(config.GetString(kUploadSection, kUploadPasswordKey, ""), sealed)) return std::string();
+  DATA_BLOB in{static_cast<DWORD>(sealed.size()), sealed.data()};
+  LocalBuffer out;
+  if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out.blob)) {
+    return std::string();
+  }
+  return std::string(reinterpret_cast<const char*>(out.blob.pbData), out.blob.cbData);
+}
+
+bool StoreUploadPassword(const std::string& installation_file, const std::string& password) {
+  if (installation_file.empty() || password.empty()) return false;
+  std::vector<BYTE> clear(password.begin(), password.end());
+  DATA_BLOB in{static_cast<DWORD>(clear.size()), clear.data()};
+  LocalBuffer out;
+  BOOL sealed = CryptProtectData(&in, L"Tarrowin upload account", nullptr, nullptr, nullptr,
+                                 CRYPTPROTECT_UI_FORBIDDEN | CRYPTPROTECT_LOCAL_MACHINE, &out.blob);
+  SecureZeroMemory(clear.data(), clear.size());
+  if (!sealed) return false;
+  CConfig config = InstallationConfig(installation_file);
+  return config.WriteString(kUploadSection, kUploadPasswordKey, ToHex(out.blob.pbData, out.blob.cbData).c_str());
+}

@@ -1,0 +1,25 @@
+// The upload account's password: a setting of the installation, never a
+// constant of the program. The installation keeps it in "Installation.ini"
+// beside the program, section "UPLOAD", key "Password", sealed with the
+// platform's data protection for this machine (CryptProtectData) and written
+// as hexadecimal digits, so the file never holds it in the clear. The
+// program only reads it, and holds the clear text in memory alone: it is
+// never written, logged or shown. Windows build.
+#pragma once
+
+#include <string>
+
+constexpr const char* kInstallationFileName = "Installation.ini";
+constexpr const char* kUploadSection = "UPLOAD";
+constexpr const char* kUploadPasswordKey = "Password";
+
+// The full path of the installation's settings beside the program; empty
+// when it would not fit in 260 characters.
+std::string InstallationFilePath();
+
+// The password from an installation file; empty when the file, the key or
+// a valid sealed value is missing (a value in the clear is not accepted).
+std::string ReadUploadPassword(const std::string& installation_file);
+// Seals the password and stores it in the installation file, for the
+// installer; false when it cannot be sealed or written.
+bool StoreUploadPassword(const std::string& installation_file, const std::string& password);

@@ -1,0 +1,207 @@
+// The program's main dialog against the practice browser window under
+// Wine, worked with real mouse input as a player works it: it finds the
+// game, shows the engine's move, plays one move on Play Hint, and starts
+// and stops AutoPlay by its button and by the mouse-hold rule. The practice
+// board's move log tells what reached the game.
+#include <windows.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "res/resource.h"
+#include "screen/image/resource_bitmap.h"
+#include "screen/image/trans_bmp.h"
+#include "shell/comrix_display.h"
+#include "shell/play_loop.h"
+#include "tests/model/model_values.h"
+#include "tests/screen/screen_testing.h"
+#include "tests/shell/main_dialog_testing.h"
+#include "tests/wine/practice_browser_process.h"
+
+namespace {
+
+using practice_process::PracticeBrowser;
+using practice_process::Truth;
+
+// The hint markers' red.
+constexpr COLORREF kMarkerRed = RGB(224, 36, 36);
+
+// Lines of the move log that the board took.
+size_t TakenLines(const std::vector<std::string>& lines) {
+  size_t n = 0;
+  for (const std::string& l : lines) n += l.find(" taken ") != std::string::npos ? 1 : 0;
+  return n;
+}
+
+class MainDialogPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetModelValues();
+    screen_testing::ResetScreenState();
+    ResetPlayLoopState();
+    ComrixDisplay::ClearHintPoints(LastHintPoints);
+    MouseTo(POINT{1200, 1000});
+    browser_ = std::make_unique<PracticeBrowser>(std::vector<std::string>{
+        "--seed", "45", "--size", "848x600", "--zoom", "100", "--pos", "300,0"});
+    ASSERT_TRUE(browser_->ok()) << "the practice browser window did not come up";
+    WriteTestSettings(TestSettings());
+    ASSERT_TRUE(dialog_.Create());
+    ASSERT_TRUE(PumpUntil([&] { return dialog_.slot_text(kStatusSlot) == "Monitoring game..."; },
+                          10000))
+        << "status: " << dialog_.slot_text(kStatusSlot);
+  }
+  void TearDown() override {
+    MouseButton(false);
+    if (dialog_.hwnd() != nullptr) {
+      if (AutoPlayOn) dialog_.ToggleAutoPlay();
+      SendMessageA(dialog_.hwnd(), WM_CLOSE, 0, 0);
+      DestroyWindow(dialog_.hwnd());
+    }
+    browser_.reset();
+    ResetPlayLoopState();
+  }
+
+  // A real click on one of the dialog's buttons.
+  void Click(int id) {
+    MouseTo(CentreOnScreen(dialog_.GetDlgItem(id)));
+    PumpFor(40);
+    MouseButton(true);
+    PumpFor(40);
+    MouseButton(false);
+    PumpFor(40);
+  }
+  // Waits, pumping, until the board has taken more than n moves.
+  bool WaitForTaken(size_t n, DWORD limit_ms) {
+    return PumpUntil([&] { return TakenLines(browser_->LogLines()) > n; }, limit_ms);
+  }
+  // Play Hint on the undealt deck deals the cards.
+  void Deal() {
+    Click(IDC_PLAY_HINT_BUTTON);
+    ASSERT_TRUE(WaitForTaken(0, 5000));
+    ASSERT_TRUE(browser_->ReadTruth().dealt);
+    ASSERT_TRUE(PumpUntil([] { return !AutoPlayOn; }, 3000));
+    PumpFor(600);  // a monitor tick reads the dealt board
+  }
+  ::testing::AssertionResult ShowsFace(int id, int face) {
+    const RECT r = ChildRect(dialog_.GetDlgItem(id));
+    const Picture expected = LoadBitmapResource(face);
+    if (PumpUntil([&] { return Part(ClientPixels(dialog_.hwnd()), r.left, r.top, 93, 32) == expected; },
+                  2000)) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "button " << id << " does not show face " << face;
+  }
+
+  std::unique_ptr<PracticeBrowser> browser_;
+  TestMainDialog dialog_;
+};
+
+TEST_F(MainDialogPlayTest, ShowHintPutsTheMarkersOnTheEnginesMove) {
+  Deal();
+  Click(IDC_SHOW_HINT_BUTTON);
+  HWND display = dialog_.GetDlgItem(IDC_STATUS_DISPLAY);
+  // The next paint draws the markers; with AlwaysHint off the one after it
+  // drops them, so the display is looked at until they show.
+  int red = 0;
+  PumpUntil([&] {
+    if (LastHintPoints[0].x < 0) return false;
+    const Picture shown = ClientPixels(display);
+    red = 0;
+    for (int y = LastHintPoints[0].y - 12; y <= LastHintPoints[0].y + 12; ++y) {
+      for (int x = LastHintPoints[0].x - 12; x <= LastHintPoints[0].x + 12; ++x) {
+        if (shown.contains(x, y) && shown.GetPixel(x, y) == kMarkerRed) ++red;
+      }
+    }
+    return red > 10;
+  }, 4000);
+  ASSERT_GE(LastHintPoints[0].x, 0) << "no hint was shown";
+  EXPECT_GT(red, 10) << "the display shows a marker at the hint point";
+
+  // The engine's move starts at a card the board shows, or at the stock.
+  const POINT from = MoveFrom.load();
+  const Truth t = browser_->ReadTruth();
+  bool on_board = false;
+  auto lies_at_move = [&](POINT page) {
+    const POINT w = t.ToWindow(page);
+    return std::abs(w.x - from.x) <= 3 && std::abs(w.y - from.y) <= 3;
+  };
+  for (const auto& c : t.waste) on_board = on_board || lies_at_move(c.at);
+  for (const auto& column : t.columns) {
+    for (const auto& c : column) on_board = on_board || lies_at_move(c.at);
+  }
+  for (const auto& e : t.elements) on_board = on_board || (e.first == 13 && lies_at_move(e.second));
+  EXPECT_TRUE(on_board) << "the move from " << from.x << "," << from.y << " is no card of the board";
+}
+
+TEST_F(MainDialogPlayTest, PlayHintPlaysOneMoveAndStops) {
+  // On the undealt deck the one move is the deal; on the dealt board a card
+  // move or a turn of the stock.
+  for (int press = 1; press <= 2; ++press) {
+    SCOPED_TRACE(press);
+    const size_t before = TakenLines(browser_->LogLines());
+    Click(IDC_PLAY_HINT_BUTTON);
+    ASSERT_TRUE(WaitForTaken(before, 8000)) << "Play Hint played nothing";
+    EXPECT_TRUE(PumpUntil([] { return !AutoPlayOn; }, 3000)) << "Play Hint goes on";
+    PumpFor(2000);
+    EXPECT_EQ(TakenLines(browser_->LogLines()), before + 1);
+    EXPECT_FALSE(PlayOneMove);
+    EXPECT_TRUE(ShowsFace(IDC_AUTOPLAY_BUTTON, IDB_AUTOPLAY_NORMAL));
+    PumpFor(600);
+  }
+}
+
+TEST_F(MainDialogPlayTest, TheAutoPlayButtonStartsAndStopsAutoPlay) {
+  const POINT centre = CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON));
+  Click(IDC_AUTOPLAY_BUTTON);
+  ASSERT_TRUE(AutoPlayOn);
+  POINT cursor;
+  GetCursorPos(&cursor);
+  EXPECT_EQ(cursor.y, centre.y - 25) << "the cursor is lifted off the button";
+  EXPECT_TRUE(ShowsFace(IDC_AUTOPLAY_BUTTON, IDB_STOP_NORMAL));
+  EXPECT_FALSE(IsWindowEnabled(dialog_.GetDlgItem(IDC_SHOW_HINT_BUTTON)));
+  EXPECT_FALSE(IsWindowEnabled(dialog_.GetDlgItem(IDC_PLAY_HINT_BUTTON)));
+  EXPECT_TRUE(WaitForTaken(3, 15000)) << "AutoPlay deals and plays";
+  EXPECT_EQ(dialog_.slot_text(kStatusSlot).empty(), false);
+
+  Click(IDC_AUTOPLAY_BUTTON);
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_TRUE(ShowsFace(IDC_AUTOPLAY_BUTTON, IDB_AUTOPLAY_HOVER)) << "STOP becomes AUTOPLAY again";
+  PumpFor(1500);  // a move under way ends
+  const size_t stopped = browser_->LogLines().size();
+  PumpFor(2000);
+  EXPECT_EQ(browser_->LogLines().size(), stopped) << "nothing is played once AutoPlay is off";
+  EXPECT_TRUE(IsWindowEnabled(dialog_.GetDlgItem(IDC_PLAY_HINT_BUTTON)));
+}
+
+TEST_F(MainDialogPlayTest, HoldingTheMouseButtonStopsAutoPlayExceptOverItsButton) {
+  struct Case {
+    const char* name;
+    bool over_button;
+  } cases[] = {{"held on the desktop", false}, {"held on the AutoPlay button", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Click(IDC_AUTOPLAY_BUTTON);
+    ASSERT_TRUE(AutoPlayOn);
+    PumpFor(700);
+    MouseTo(c.over_button ? CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON))
+                          : POINT{150, 900});
+    PumpFor(50);
+    MouseButton(true);
+    PumpFor(800);  // AutoPlay ticks see the button held and start the hold's clock
+    EXPECT_TRUE(AutoPlayOn);
+    dialog_.tick_offset += 3100;  // three seconds on
+    PumpFor(800);
+    EXPECT_EQ(AutoPlayOn, c.over_button);
+    MouseButton(false);
+    PumpFor(100);
+    EXPECT_FALSE(AutoPlayOn) << "over its button the release is a click, which stops it";
+    MouseTo(POINT{1200, 1000});
+    PumpFor(1500);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+// The program's main dialog, opened for real under Wine without a game:
+// what it shows when it comes up, that the game finder passes it over, the
+// collapse and the minimise to the tray.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/geometry.h"
+#include "res/resource.h"
+#include "screen/game_window_finder.h"
+#include "screen/image/resource_bitmap.h"
+#include "screen/screen_reading.h"
+#include "shell/play_loop.h"
+#include "tests/model/model_values.h"
+#include "tests/screen/screen_testing.h"
+#include "tests/shell/main_dialog_testing.h"
+
+namespace {
+
+class MainDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetModelValues();
+    screen_testing::ResetScreenState();
+    ScreenStateTemplate.clear();
+    ResetPlayLoopState();
+    MouseTo(POINT{1200, 1000});
+  }
+  void TearDown() override {
+    if (dialog_.hwnd() != nullptr) {
+      SendMessageA(dialog_.hwnd(), WM_CLOSE, 0, 0);
+      DestroyWindow(dialog_.hwnd());
+    }
+    ResetPlayLoopState();
+  }
+
+  void Open(const TestSettings& settings = TestSettings()) {
+    WriteTestSettings(settings);
+    ASSERT_TRUE(dialog_.Create());
+    UpdateWindow(dialog_.hwnd());
+    PumpFor(30);
+  }
+
+  RECT Place(int id) const { return ChildRect(dialog_.GetDlgItem(id)); }
+
+  TestMainDialog dialog_;
+};
+
+::testing::AssertionResult IsRect(RECT r, int x, int y, int w, int h) {
+  if (r.left == x && r.top == y && r.right - r.left == w && r.bottom - r.top == h) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "at " << r.left << "," << r.top << " size "
+                                       << r.right - r.left << "x" << r.bottom - r.top;
+}
+
+TEST_F(MainDialogTest, ComesUpWithItsSkinButtonsAndTexts) {
+  Open();
+  HWND w = dialog_.hwnd();
+  EXPECT_EQ(WindowGetText(w), "Tarrowin 6.2 - Pogo version");
+  const Picture skin = LoadBitmapResource(IDB_SKIN);
+  RECT client;
+  GetClientRect(w, &client);
+  EXPECT_EQ(client.right, skin.width());
+  EXPECT_EQ(client.bottom, skin.height());
+
+  // The layout in client pixels.
+  const struct {
+    int id, x, y, width, height;
+    bool visible;
+  } places[] = {
+      {IDC_SHOW_HINT_BUTTON, 11, 235, 93, 32, true},
+      {IDC_PLAY_HINT_BUTTON, 11, 267, 93, 32, true},
+      {IDC_AUTOPLAY_BUTTON, 123, 235, 93, 32, true},
+      {IDC_COLLAPSE_BUTTON, 123, 267, 93, 32, true},
+      {IDC_STATUS_DISPLAY, 8, 11, 212, 177, true},
+      {IDC_CLOCK_PLACE, client.right - 75, client.bottom - 17, 71, 14, false},
+      {IDC_TEST_BUTTON, -1, -1, -1, -1, false},
+  };
+  for (const auto& p : places) {
+    HWND control = dialog_.GetDlgItem(p.id);
+    ASSERT_NE(control, nullptr) << p.id;
+    EXPECT_EQ(IsWindowVisible(control) != FALSE, p.visible) << p.id;
+    if (p.x >= 0) {
+      EXPECT_TRUE(IsRect(Place(p.id), p.x, p.y, p.width, p.height)) << p.id;
+    }
+  }
+  // The buttons' faces, the display bound, the texts.
+  const struct {
+    int id, face;
+  } faces[] = {{IDC_SHOW_HINT_BUTTON, IDB_SHOW_HINT_NORMAL},
+               {IDC_PLAY_HINT_BUTTON, IDB_PLAY_HINT_NORMAL},
+               {IDC_AUTOPLAY_BUTTON, IDB_AUTOPLAY_NORMAL},
+               {IDC_COLLAPSE_BUTTON, IDB_COLLAPSE_NORMAL}};
+  for (const auto& f : faces) {
+    const RECT r = Place(f.id);
+    EXPECT_TRUE(PumpUntil([&] {
+      return Part(ClientPixels(w), r.left, r.top, 93, 32) == LoadBitmapResource(f.face);
+    })) << "button " << f.id << " shows face " << f.face;
+  }
+  EXPECT_EQ(CWnd::FromHandle(dialog_.GetDlgItem(IDC_STATUS_DISPLAY)), &dialog_.display());
+  EXPECT_EQ(dialog_.slot_text(kGamesSlot), "Games: 0");
+  EXPECT_EQ(dialog_.slot_text(kWonSlot), "Won: 0");
+
+  // Icons, menu, the program-wide values it set up.
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(w, WM_GETICON, ICON_BIG, 0)), dialog_.main_icon());
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(w, WM_GETICON, ICON_SMALL, 0)), dialog_.main_icon());
+  HMENU menu = GetMenu(w);
+  ASSERT_NE(menu, nullptr);
+  std::vector<std::string> popups;
+  for (int k = 0; k < GetMenuItemCount(menu); ++k) {
+    char text[32] = {};
+    GetMenuStringA(menu, static_cast<UINT>(k), text, sizeof text, MF_BYPOSITION);
+    popups.push_back(text);
+  }
+  EXPECT_EQ(popups, (std::vector<std::string>{"Options", "Rooms", "Help"}));
+  EXPECT_EQ(ScreenStateTemplate, std::string(19, '.'));
+  EXPECT_EQ(MainDialogWnd, w);
+  EXPECT_EQ(TrayIconData.hWnd, w);
+  EXPECT_EQ(TrayIconData.uID, 1u);
+  EXPECT_EQ(TrayIconData.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
+  EXPECT_EQ(TrayIconData.uCallbackMessage, 0x419u);
+  EXPECT_EQ(TrayIconData.hIcon, dialog_.main_icon());
+  EXPECT_STREQ(TrayIconData.szTip, "Tarrowin");
+  EXPECT_NE(GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "AlwaysOnTop";
+  EXPECT_FALSE(TrayIconShown());
+}
+
+TEST_F(MainDialogTest, WithoutAGameWindowTheStatusReadsGameNotFound) {
+  Open();
+  EXPECT_TRUE(PumpUntil([&] { return dialog_.slot_text(kStatusSlot) == "Game Not Found"; }, 2000))
+      << "status: " << dialog_.slot_text(kStatusSlot);
+  EXPECT_FALSE(dialog_.game_screen().HasWindow());
+  // AutoPlay cannot start without the game: its button changes nothing.
+  dialog_.ToggleAutoPlay();
+  EXPECT_FALSE(AutoPlayOn);
+}
+
+TEST_F(MainDialogTest, TheGameFinderPassesOverTheDialog) {
+  Open();
+  // Made as large as a browser window: it still is never the game's.
+  SetWindowPos(dialog_.hwnd(), nullptr, 0, 0, 700, 520, SWP_NOZORDER | SWP_NOACTIVATE);
+  GameScreen screen;
+  EXPECT_FALSE(screen.FindGameWindow());
+  EXPECT_NE(screen.GameWindow, dialog_.hwnd());
+  std::vector<HWND> candidates;
+  FindCandidateWindows(candidates);
+  for (HWND c : candidates) EXPECT_NE(c, dialog_.hwnd());
+}
+
+TEST_F(MainDialogTest, CollapseHidesTheDisplayAndMovesTheButtonsUpAndBack) {
+  for (bool autoplay : {false, true}) {
+    SCOPED_TRACE(autoplay ? "AutoPlay on" : "AutoPlay off");
+    if (dialog_.hwnd() == nullptr) Open();
+    AutoPlayOn = autoplay;
+    const RECT window = dialog_.GetWindowRect();
+    const RECT autoplay_button = Place(IDC_AUTOPLAY_BUTTON), show_hint = Place(IDC_SHOW_HINT_BUTTON);
+    HWND collapse = dialog_.GetDlgItem(IDC_COLLAPSE_BUTTON);
+
+    dialog_.OnCollapse();
+    EXPECT_EQ(dialog_.expanded(), 0);
+    EXPECT_FALSE(IsWindowVisible(dialog_.GetDlgItem(IDC_STATUS_DISPLAY)));
+    EXPECT_EQ(Place(IDC_AUTOPLAY_BUTTON).top, autoplay_button.top - 232);
+    EXPECT_EQ(Place(IDC_SHOW_HINT_BUTTON).top, show_hint.top - 232);
+    EXPECT_EQ(dialog_.GetWindowRect().bottom, window.bottom - 232);
+    EXPECT_FALSE(IsWindowEnabled(dialog_.GetDlgItem(IDC_SHOW_HINT_BUTTON)));
+    EXPECT_EQ(WindowGetText(collapse), "Expand");
+
+    dialog_.OnCollapse();
+    EXPECT_EQ(dialog_.expanded(), 1);
+    EXPECT_TRUE(IsWindowVisible(dialog_.GetDlgItem(IDC_STATUS_DISPLAY)));
+    EXPECT_TRUE(RectsEqual(Place(IDC_AUTOPLAY_BUTTON), autoplay_button));
+    EXPECT_TRUE(RectsEqual(Place(IDC_SHOW_HINT_BUTTON), show_hint));
+    EXPECT_TRUE(RectsEqual(dialog_.GetWindowRect(), window));
+    EXPECT_EQ(IsWindowEnabled(dialog_.GetDlgItem(IDC_SHOW_HINT_BUTTON)) != FALSE, !autoplay)
+        << "Show Hint stays off while AutoPlay runs";
+    EXPECT_EQ(WindowGetText(collapse), "Collapse");
+  }
+}
+
+TEST_F(MainDialogTest, MinimisingWithMinimizeToTrayHidesTheDialogBehindTheTrayIcon) {
+  struct Case {
+    bool to_tray;
+    bool hidden, iconic, icon;
+  } cases[] = {{true, true, false, true}, {false, false, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to_tray ? "MinimizeToTray" : "no MinimizeToTray");
+    TestSettings settings;
+    settings.minimize_to_tray = c.to_tray;
+    Open(settings);
+    HWND w = dialog_.hwnd();
+    SendMessageA(w, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(IsIconic(w));
+    PumpFor(250);  // the tray timer's 100 ms and then some
+    EXPECT_EQ(!IsWindowVisible(w), c.hidden);
+    EXPECT_EQ(IsIconic(w) != FALSE && IsWindowVisible(w) != FALSE, c.iconic);
+    EXPECT_EQ(TrayIconShown(), c.icon);
+    if (c.to_tray) {
+      // A double click on the icon brings the dialog back and removes it.
+      SendMessageA(w, WM_TRAYNOTIFY, 1, WM_LBUTTONDBLCLK);
+      EXPECT_TRUE(IsWindowVisible(w));
+      EXPECT_FALSE(IsIconic(w));
+      EXPECT_FALSE(TrayIconShown());
+      // Other icons' messages and other mouse messages do nothing.
+      SendMessageA(w, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+      PumpFor(250);
+      SendMessageA(w, WM_TRAYNOTIFY, 2, WM_LBUTTONDBLCLK);
+      SendMessageA(w, WM_TRAYNOTIFY, 1, WM_MOUSEMOVE);
+      EXPECT_FALSE(IsWindowVisible(w));
+      // The tray menu's Restore does the same as the double click.
+      SendMessageA(w, WM_COMMAND, IDM_TRAY_RESTORE, 0);
+      EXPECT_TRUE(IsWindowVisible(w));
+      EXPECT_FALSE(TrayIconShown());
+    }
+    DestroyWindow(w);
+  }
+}
+
+TEST_F(MainDialogTest, ClosingRemovesATrayIconThatIsShown) {
+  TestSettings settings;
+  settings.minimize_to_tray = true;
+  Open(settings);
+  SendMessageA(dialog_.hwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  ASSERT_TRUE(PumpUntil([] { return TrayIconShown(); }, 1000));
+  // The tray menu's Exit: the application's exit command closes the window.
+  SendMessageA(dialog_.hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(TrayIconShown());
+}
+
+// Works the options dialog from inside its modal loop: clears its
+// always-on-top box, then closes it with OK or Cancel.
+bool g_options_ok = false;
+bool g_options_seen = false;
+VOID CALLBACK WorkOptionsDialog(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND options = FindWindowA("#32770", "Program options");
+  if (options == nullptr) return;
+  KillTimer(nullptr, id);
+  g_options_seen = true;
+  SendDlgItemMessageA(options, IDC_OPTIONS_ON_TOP, BM_SETCHECK, BST_UNCHECKED, 0);
+  SendMessageA(options, WM_COMMAND, g_options_ok ? IDOK : IDCANCEL, 0);
+}
+
+TEST_F(MainDialogTest, TheOptionsDialogsOkReadsTheSettingsAgainAndCancelChangesNothing) {
+  const struct {
+    const char* name;
+    UINT command;
+    bool ok;
+    bool topmost_after;
+    int play_speed_after;
+  } cases[] = {{"Cancel from the Options menu", IDM_PROGRAM_OPTIONS, false, true, 1},
+               {"OK from the tray menu", IDM_TRAY_OPTIONS, true, false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    ASSERT_TRUE(AlwaysOnTop);
+    // A value changed in the file behind the program's back is read only
+    // when OK has written the file anew.
+    CConfig().WriteInt(kPlaySpeedKey.section, kPlaySpeedKey.key, 7);
+    g_options_ok = c.ok;
+    g_options_seen = false;
+    SetTimer(nullptr, 0, 50, WorkOptionsDialog);
+    SendMessageA(dialog_.hwnd(), WM_COMMAND, c.command, 0);
+    EXPECT_TRUE(g_options_seen);
+    EXPECT_EQ(AlwaysOnTop, c.topmost_after);
+    EXPECT_EQ((GetWindowLongA(dialog_.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, c.topmost_after);
+    EXPECT_EQ(PlaySpeed, c.play_speed_after);
+    DestroyWindow(dialog_.hwnd());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// What the main dialog's tests under Wine share: the settings file beside
+// the test program, the real dialog opened modeless with a tick count the
+// test can move on, and waits that pump the dialog's messages meanwhile.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/window_helpers.h"
+#include "model/shared_values.h"
+#include "screen/play_settings.h"
+#include "shell/config.h"
+#include "shell/main_dialog.h"
+#include "shell/settings.h"
+#include "tests/shell/shell_ui_testing.h"
+
+// The settings the dialog reads at its start: a fresh settings file beside
+// the test program with these values.
+struct TestSettings {
+  int play_speed = 1;
+  bool always_hint = false;
+  bool minimize_to_tray = false;
+  bool always_on_top = true;
+  int play_time = kPlayTimeNeverStop;
+};
+
+inline void WriteTestSettings(const TestSettings& s) {
+  CConfig config;
+  DeleteFileA(config.IniPath);
+  config.WriteInt(kPlaySpeedKey.section, kPlaySpeedKey.key, s.play_speed);
+  config.WriteInt(kAlwaysHintKey.section, kAlwaysHintKey.key, s.always_hint ? 1 : 0);
+  config.WriteInt(kMinimizeToTrayKey.section, kMinimizeToTrayKey.key, s.minimize_to_tray ? 1 : 0);
+  config.WriteInt(kAlwaysOnTopKey.section, kAlwaysOnTopKey.key, s.always_on_top ? 1 : 0);
+  config.WriteInt(kPlayTimeKey.section, kPlayTimeKey.key, s.play_time);
+}
+
+// The program's main dialog with a tick count that the test may move on,
+// so the three-second rules need no three-second waits.
+class TestMainDialog : public CPellomarDlg {
+ public:
+  DWORD tick_offset = 0;
+
+ protected:
+  DWORD TickCount() override { return GetTickCount() + tick_offset; }
+};
+
+// Pumps for ms milliseconds.
+inline void PumpFor(DWORD ms) {
+  PumpUntil([] { return false; }, ms);
+}
+
+// Whether the tray holds the dialog's icon: only an icon that is there can
+// be changed.
+inline bool TrayIconShown() {
+  NOTIFYICONDATAA probe = TrayIconData;
+  probe.uFlags = NIF_TIP;
+  return Shell_NotifyIconA(NIM_MODIFY, &probe) != FALSE;
+}

@@ -1,0 +1,602 @@
+// The play loop on a host whose clock the test moves: which timers run,
+// when they fire, what each tick does, and the counters, without a window
+// and without waiting.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/action_list.h"
+#include "model/screen_elements.h"
+#include "model/shared_values.h"
+#include "screen/game_location.h"
+#include "screen/play_settings.h"
+#include "shell/play_loop.h"
+#include "shell/settings.h"
+#include "tests/shell/fake_play_host.h"
+
+namespace {
+
+std::string Flags(std::initializer_list<int> shown) {
+  std::string f(kScreenElementCount, '.');
+  for (int e : shown) f[static_cast<size_t>(e)] = 'X';
+  return f;
+}
+
+const std::string kBoard = Flags({kElementGiveUp, kElementStockBack});
+const std::string kEndScreen = Flags({kElementPlayAgain});
+
+class PlayLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetPlayLoopState();
+    EngineBusy.store(false);
+    MoveFrom.store(POINT{-1, -1});
+    MoveTo.store(POINT{-1, -1});
+    SolveStarted.store(false);
+    PlaySpeed = 4;
+    AlwaysHint = false;
+    PlayTime = kPlayTimeNeverStop;
+    AlwaysPlayAgain = true;
+    ZoomResetPending = false;
+    host.flags = kBoard;
+    host.loop.Start();
+  }
+  void TearDown() override {
+    ResetPlayLoopState();
+    EngineBusy.store(false);
+    PlaySpeed = kDefaultPlaySpeed;
+    AlwaysHint = kDefaultAlwaysHint;
+    PlayTime = kDefaultPlayTime;
+    AlwaysPlayAgain = kDefaultAlwaysPlayAgain;
+  }
+
+  // The solve thread finishing with this move.
+  static void SolveEnds(POINT from) {
+    MoveFrom.store(from);
+    EngineBusy.store(false);
+  }
+
+  FakePlayHost host;
+};
+
+// --- Start-up timers ------------------------------------------------------
+
+TEST_F(PlayLoopTest, TheMonitorRunsEveryHalfSecondAndTheClockIsAllowedOnceAfterAMinute) {
+  host.valid = false;
+  host.find_game = false;
+  host.has_window = false;
+  host.loop.ArmStartTimers();
+  host.Advance(2000);
+  EXPECT_EQ(host.FiredAt(kMonitorTimer), (std::vector<DWORD>{500, 1000, 1500, 2000}));
+  EXPECT_FALSE(host.loop.ShowClock);
+  host.Advance(58000);
+  EXPECT_EQ(host.FiredAt(kClockEnableTimer), (std::vector<DWORD>{60000}));
+  EXPECT_TRUE(host.loop.ShowClock);
+  host.Advance(120000);
+  EXPECT_EQ(host.FiredAt(kClockEnableTimer).size(), 1u) << "108 fires once";
+  EXPECT_EQ(host.FiredAt(kMonitorTimer).size(), 360u) << "104 runs for the whole run";
+}
+
+// --- The monitor tick -------------------------------------------------------
+
+TEST_F(PlayLoopTest, TheStatusLineTellsWhatTheMonitorFound) {
+  struct Case {
+    const char* name;
+    bool bug_report, valid, find, window, zoom_pending, autoplay, busy;
+    const char* status;  // null: slot 0 not written
+  } cases[] = {
+      {"no game window", false, false, false, false, false, false, false, "Game Not Found"},
+      {"a window, no game area", false, false, false, true, false, false, false,
+       "Searching for game area"},
+      {"the zoom reset still due", false, false, false, true, true, false, false,
+       "searching for game area"},
+      {"located by this tick", false, false, true, true, false, false, false, "Monitoring game..."},
+      {"located before", false, true, true, true, false, false, false, "Monitoring game..."},
+      {"solving", false, true, true, true, false, false, true, "Thinking..."},
+      {"playing", false, true, true, true, false, true, false, "Playing..."},
+      {"thinking while playing", false, true, true, true, false, true, true, "Thinking..."},
+      {"bug report open", true, true, true, true, false, false, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlayHost h;
+    h.bug_report_open = c.bug_report;
+    h.valid = c.valid;
+    h.find_game = c.find;
+    h.has_window = c.window;
+    ZoomResetPending = c.zoom_pending;
+    AutoPlayOn = c.autoplay;
+    EngineBusy.store(c.busy);
+    h.ArmTimer(kMonitorTimer, kMonitorPeriod);
+    h.Advance(500);
+    if (c.status == nullptr) {
+      EXPECT_EQ(h.slots.count(kStatusSlot), 0u);
+      EXPECT_TRUE(h.calls.empty()) << "the bug report suspends the monitor";
+    } else {
+      EXPECT_EQ(h.slots[kStatusSlot], c.status);
+    }
+    EXPECT_TRUE(h.Armed(kMonitorTimer));
+    EXPECT_EQ(h.Period(kMonitorTimer), 500u);
+    ZoomResetPending = false;
+    AutoPlayOn = false;
+    EngineBusy.store(false);
+  }
+}
+
+TEST_F(PlayLoopTest, TheMonitorAsksTheEngineOnlyWithAlwaysHintAndReadsNothingWhileAutoPlayRuns) {
+  struct Case {
+    bool always_hint, autoplay;
+    std::vector<std::string> calls;
+    size_t hints;
+  } cases[] = {
+      {false, false, {"read"}, 0},
+      {true, false, {"read", "engine"}, 1},
+      {true, true, {}, 0},
+  };
+  for (const Case& c : cases) {
+    FakePlayHost h;
+    AlwaysHint = c.always_hint;
+    AutoPlayOn = c.autoplay;
+    h.next_actions = {kActionPlayMove};
+    h.ArmTimer(kMonitorTimer, kMonitorPeriod);
+    h.Advance(500);
+    EXPECT_EQ(h.calls, c.calls) << c.always_hint << c.autoplay;
+    EXPECT_EQ(h.hints.size(), c.hints);
+    AutoPlayOn = false;
+  }
+}
+
+// --- Starting and stopping AutoPlay ------------------------------------
+
+TEST_F(PlayLoopTest, AutoPlayCannotStartWithoutTheGame) {
+  host.find_game = false;
+  host.loop.ToggleAutoPlay();
+  EXPECT_FALSE(AutoPlayOn);
+  for (unsigned id = kTrayTimer; id <= kAutoPlayReadyTimer; ++id) EXPECT_FALSE(host.Armed(id)) << id;
+  EXPECT_TRUE(host.autoplay_looks.empty());
+  EXPECT_TRUE(host.cursor_moves.empty());
+}
+
+TEST_F(PlayLoopTest, StartingArmsTheAutoPlayTimersAndLiftsTheCursorStoppingKillsThem) {
+  host.active = false;
+  host.loop.ToggleAutoPlay();
+  EXPECT_TRUE(AutoPlayOn);
+  EXPECT_EQ(host.Period(kAutoPlayTimer), 500u);
+  EXPECT_EQ(host.Period(kClockTimer), 1000u);
+  EXPECT_EQ(host.Period(kForegroundTimer), 500u);
+  EXPECT_FALSE(host.Armed(kPlayTimeTimer)) << "Never Stop";
+  ASSERT_EQ(host.cursor_moves.size(), 1u);
+  EXPECT_EQ(host.cursor_moves[0].x, 500);
+  EXPECT_EQ(host.cursor_moves[0].y, 475) << "25 px up";
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"find", "front"}));
+  EXPECT_EQ(host.loop.AutoPlayStart, host.local_start);
+  EXPECT_EQ(host.autoplay_looks, (std::vector<bool>{true}));
+
+  PlayOneMove = true;
+  host.loop.ToggleAutoPlay();
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(PlayOneMove);
+  for (unsigned id : {kAutoPlayTimer, kPlayTimeTimer, kClockTimer, kForegroundTimer}) {
+    EXPECT_FALSE(host.Armed(id)) << id;
+  }
+  EXPECT_EQ(host.autoplay_looks, (std::vector<bool>{true, false}));
+}
+
+TEST_F(PlayLoopTest, TheAutoPlayTickComesAfterHalfASecondThenEveryPlaySpeedTimes301ms) {
+  for (int speed : {1, 4, 10}) {
+    FakePlayHost h;
+    h.flags = kBoard;
+    h.loop.Start();
+    PlaySpeed = speed;
+    h.loop.ToggleAutoPlay();
+    const DWORD p = static_cast<DWORD>(speed) * 301;
+    h.Advance(500 + 3 * p);
+    EXPECT_EQ(h.FiredAt(kAutoPlayTimer), (std::vector<DWORD>{500, 500 + p, 500 + 2 * p, 500 + 3 * p}))
+        << "speed " << speed;
+    EXPECT_EQ(h.played.size(), 4u);
+    h.loop.ToggleAutoPlay();
+  }
+}
+
+TEST_F(PlayLoopTest, ThePlayTimeLimitHasSixPeriodsAndNeverStopKillsIt) {
+  const struct {
+    int play_time;
+    bool armed;
+    unsigned ms;
+  } cases[] = {{0, true, 3600000u},  {1, true, 7200000u},  {2, true, 14400000u},
+               {3, true, 28800000u}, {4, true, 57600000u}, {5, true, 86400000u},
+               {6, false, 0},        {7, false, 0},        {-1, false, 0}};
+  for (const auto& c : cases) {
+    unsigned ms = 0;
+    EXPECT_EQ(PlayTimeLimit(c.play_time, &ms), c.armed) << c.play_time;
+    if (c.armed) {
+      EXPECT_EQ(ms, c.ms) << c.play_time;
+    }
+
+    FakePlayHost h;
+    PlayTime = c.play_time;
+    h.ArmTimer(kPlayTimeTimer, 1);  // pending from before
+    h.loop.ArmPlayTimeTimer();
+    if (c.armed) {
+      EXPECT_EQ(h.Period(kPlayTimeTimer), c.ms) << c.play_time;
+    } else if (c.play_time == kPlayTimeNeverStop) {
+      EXPECT_FALSE(h.Armed(kPlayTimeTimer));
+    } else {
+      EXPECT_EQ(h.Period(kPlayTimeTimer), 1u) << "another value does nothing";
+    }
+  }
+}
+
+TEST_F(PlayLoopTest, WhenThePlayTimeRunsOutAutoPlayStopsAtTheNextEndScreen) {
+  PlayTime = 0;
+  host.loop.ToggleAutoPlay();
+  ASSERT_TRUE(AutoPlayOn);
+  host.Advance(3600000 - 1);
+  EXPECT_TRUE(AlwaysPlayAgain);
+  host.Advance(1);
+  EXPECT_EQ(host.FiredAt(kPlayTimeTimer), (std::vector<DWORD>{3600000}));
+  EXPECT_FALSE(AlwaysPlayAgain);
+  EXPECT_TRUE(AutoPlayOn) << "the deal is played to its end";
+  host.Advance(60000);
+  EXPECT_TRUE(AutoPlayOn);
+  host.flags = kEndScreen;
+  host.Advance(1204);
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_EQ(GamesPlayed, 1) << "the end screen is counted before the stop";
+  EXPECT_TRUE(AlwaysPlayAgain) << "the stop sets it again below Never Stop";
+  EXPECT_FALSE(host.Armed(kPlayTimeTimer));
+}
+
+TEST_F(PlayLoopTest, WithoutAlwaysPlayAgainAutoPlayStopsAtTheFirstEndScreen) {
+  AlwaysPlayAgain = false;
+  host.flags = kEndScreen;
+  host.loop.ToggleAutoPlay();
+  host.Advance(500);
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_EQ(GamesPlayed, 1);
+  EXPECT_EQ(host.engine_calls, 0);
+  EXPECT_TRUE(host.played.empty());
+  EXPECT_FALSE(AlwaysPlayAgain) << "Never Stop leaves it as set";
+}
+
+TEST_F(PlayLoopTest, AutoPlayStopsWhenTheGameWindowIsGone) {
+  host.loop.ToggleAutoPlay();
+  host.Advance(500);
+  ASSERT_TRUE(AutoPlayOn);
+  host.has_window = false;
+  host.valid = false;
+  host.find_game = false;
+  host.Advance(1204);
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(host.Armed(kAutoPlayTimer));
+}
+
+// --- The AutoPlay clock ----------------------------------------------
+
+TEST_F(PlayLoopTest, TheClockShowsHoursMinutesAndSecondsAndWrapsAfterADay) {
+  const struct {
+    std::int64_t seconds;
+    const char* text;
+  } cases[] = {{0, "00:00:00"},      {59, "00:00:59"},      {61, "00:01:01"},
+               {3600, "01:00:00"},   {86399, "23:59:59"},   {86400, "00:00:00"},
+               {90061, "01:01:01"}, {-5, "00:00:00"}};
+  for (const auto& c : cases) EXPECT_EQ(FormatClock(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(PlayLoopTest, TheClockIsWrittenOnlyOnceAMinuteHasPassedSinceStartUp) {
+  host.loop.ArmStartTimers();
+  host.Advance(30500);
+  host.loop.ToggleAutoPlay();  // AutoPlay from 30.5 s on: its start is second 30
+  host.Advance(29000);
+  EXPECT_EQ(host.FiredAt(kClockTimer).size(), 29u);
+  EXPECT_EQ(host.slots.count(kClockSlot), 0u) << "not in the first 60 s";
+  host.Advance(1500);  // 108 at 60 s, then the clock at 60.5 s
+  EXPECT_EQ(host.slots[kClockSlot], "00:00:30");
+  host.Advance(3600000);
+  EXPECT_EQ(host.slots[kClockSlot], "01:00:30");
+  host.loop.ToggleAutoPlay();
+  host.Advance(5000);
+  EXPECT_EQ(host.slots[kClockSlot], "01:00:30") << "keeps the last time after a stop";
+}
+
+// --- One decision --------------------------------------------------------
+
+TEST_F(PlayLoopTest, ASolveIsPolledEvery20msAndItsMoveIsPlayedOnAFreshRead) {
+  host.starts_solve = true;
+  host.loop.ToggleAutoPlay();
+  host.Advance(500);
+  EXPECT_FALSE(host.loop.Idle);
+  EXPECT_EQ(host.Period(kAutoPlayReadyTimer), 20u);
+  host.calls.clear();
+  host.Advance(100);
+  EXPECT_EQ(host.FiredAt(kAutoPlayReadyTimer).size(), 5u) << "the poll runs on while busy";
+  EXPECT_TRUE(host.calls.empty()) << "ticks of 105 meanwhile skip the step";
+  host.starts_solve = false;
+  SolveEnds(POINT{200, 300});
+  host.Advance(20);
+  EXPECT_FALSE(host.Armed(kAutoPlayReadyTimer));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"read", "play"}));
+  EXPECT_EQ(host.played.back(), (ActionList{kActionPlayMove}));
+  EXPECT_TRUE(host.loop.Idle);
+  EXPECT_EQ(host.Period(kAutoPlayTimer), 4u * 301u) << "the next step after the play period";
+}
+
+TEST_F(PlayLoopTest, AMoveTheSolveDidNotProduceIsNeitherPlayedNorShown) {
+  host.starts_solve = true;
+  host.loop.ToggleAutoPlay();
+  host.Advance(500);
+  host.starts_solve = false;
+  SolveEnds(POINT{-1, -1});
+  host.Advance(20);
+  EXPECT_TRUE(host.played.empty());
+  EXPECT_TRUE(host.loop.Idle);
+  EXPECT_TRUE(AutoPlayOn);
+
+  host.loop.ToggleAutoPlay();
+  host.starts_solve = true;
+  host.loop.OnShowHint();
+  EXPECT_EQ(host.Period(kHintReadyTimer), 20u);
+  SolveEnds(POINT{-1, -1});
+  host.Advance(20);
+  EXPECT_TRUE(host.hints.empty());
+}
+
+TEST_F(PlayLoopTest, APendingPollStillCompletesAfterAStop) {
+  host.starts_solve = true;
+  host.loop.ToggleAutoPlay();
+  host.Advance(500);
+  host.loop.ToggleAutoPlay();
+  EXPECT_TRUE(host.Armed(kAutoPlayReadyTimer));
+  host.starts_solve = false;
+  SolveEnds(POINT{10, 10});
+  host.Advance(20);
+  EXPECT_TRUE(host.played.empty()) << "not played once AutoPlay is off";
+  EXPECT_TRUE(host.loop.Idle);
+  EXPECT_FALSE(host.Armed(kAutoPlayTimer));
+}
+
+TEST_F(PlayLoopTest, ANestedTickDuringAPlayStartsNoSecondDecision) {
+  host.next_actions = {kActionPlayMove};
+  MoveFrom.store(POINT{5, 5});
+  int nested = 0;
+  host.while_playing = [&] {
+    // The action player's pauses dispatch the timer messages.
+    ++nested;
+    host.loop.OnTimer(kAutoPlayTimer);
+    host.loop.OnShowHint();
+    host.loop.OnPlayHint();
+  };
+  host.loop.ToggleAutoPlay();
+  host.Advance(500);
+  EXPECT_EQ(nested, 1);
+  EXPECT_EQ(host.engine_calls, 1);
+  EXPECT_EQ(host.played.size(), 1u);
+  EXPECT_FALSE(PlayOneMove);
+  EXPECT_EQ(host.Period(kAutoPlayTimer), 4u * 301u) << "re-armed, not doubled";
+}
+
+// --- Play Hint and Show Hint --------------------------------------------
+
+TEST_F(PlayLoopTest, PlayHintEndsAfterThePlayOfANonEmptyList) {
+  host.next_actions = {kActionPlayMove};
+  host.loop.OnPlayHint();
+  EXPECT_TRUE(AutoPlayOn);
+  EXPECT_TRUE(PlayOneMove);
+  EXPECT_TRUE(host.cursor_moves.empty()) << "Play Hint leaves the cursor";
+  host.Advance(500);
+  EXPECT_EQ(host.played.size(), 1u);
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(PlayOneMove);
+  host.Advance(5000);
+  EXPECT_EQ(host.played.size(), 1u);
+}
+
+TEST_F(PlayLoopTest, PlayHintWithNothingToPlayEndsAtTheFirstStepThreeSecondsAfterThePress) {
+  host.now = 10000;
+  host.next_actions = {};
+  host.loop.OnPlayHint();
+  EXPECT_EQ(PlayHintStart, 10000u);
+  host.Advance(500 + 6 * 1204);  // steps at 0.5, 1.7, 2.9, 4.1 s after the press
+  const std::vector<DWORD> steps = host.FiredAt(kAutoPlayTimer);
+  EXPECT_EQ(steps, (std::vector<DWORD>{10500, 11704, 12908, 14112}));
+  EXPECT_FALSE(AutoPlayOn);
+}
+
+TEST_F(PlayLoopTest, PlayHintAfterASolveEndsWithThePlayedMove) {
+  host.starts_solve = true;
+  host.loop.OnPlayHint();
+  host.Advance(500);
+  host.starts_solve = false;
+  SolveEnds(POINT{40, 50});
+  host.Advance(20);
+  EXPECT_EQ(host.played.size(), 1u);
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(host.Armed(kAutoPlayTimer));
+}
+
+TEST_F(PlayLoopTest, TheHintButtonsDoNothingWithoutTheGameDuringAutoPlayOrADecision) {
+  const struct {
+    bool valid, autoplay, idle;
+  } cases[] = {{false, false, true}, {true, true, true}, {true, false, false}};
+  for (const auto& c : cases) {
+    FakePlayHost h;
+    h.valid = c.valid;
+    AutoPlayOn = c.autoplay;
+    h.loop.Idle = c.idle;
+    h.loop.OnShowHint();
+    h.loop.OnPlayHint();
+    EXPECT_TRUE(h.calls.empty());
+    EXPECT_FALSE(PlayOneMove);
+    EXPECT_EQ(AutoPlayOn, c.autoplay);
+    AutoPlayOn = false;
+  }
+}
+
+TEST_F(PlayLoopTest, ShowHintShowsTheEnginesListOrWaitsForTheSolve) {
+  host.next_actions = {kElementPlayAgain};
+  host.loop.OnShowHint();
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"read", "engine"}));
+  EXPECT_EQ(host.hints, (std::vector<ActionList>{{kElementPlayAgain}}));
+
+  host.hints.clear();
+  host.starts_solve = true;
+  host.loop.OnShowHint();
+  EXPECT_TRUE(host.hints.empty());
+  host.Advance(60);
+  EXPECT_EQ(host.FiredAt(kHintReadyTimer).size(), 3u);
+  SolveEnds(POINT{100, 120});
+  host.Advance(20);
+  EXPECT_EQ(host.hints, (std::vector<ActionList>{{kActionPlayMove}}));
+  EXPECT_FALSE(host.Armed(kHintReadyTimer));
+}
+
+// --- The mouse-hold rule ----------------------------------------------
+
+TEST_F(PlayLoopTest, HoldingThePrimaryButtonThreeSecondsStopsAutoPlay) {
+  const DWORD period = 4 * 301;
+  const struct {
+    const char* name;
+    DWORD start;  // the tick count when AutoPlay starts
+    bool over_button;
+    int drift;  // px the cursor moves at each tick
+    bool stops;
+  } cases[] = {
+      {"held still", 0, false, 0, true},
+      {"held across the tick count's wrap", 0xFFFFF000u, false, 0, true},
+      {"held over the AutoPlay button", 0, true, 0, false},
+      {"held but moving", 0, false, 16, false},
+      {"held, moving within 15 px", 0, false, 5, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetPlayLoopState();
+    FakePlayHost h;
+    h.now = c.start;
+    h.flags = kBoard;
+    h.loop.Start();
+    h.over_autoplay_button = c.over_button;
+    h.loop.ToggleAutoPlay();
+    h.Advance(500);  // the rule's clock starts at this first tick, button up
+    h.button_down = true;
+    int ticks = 0;
+    while (AutoPlayOn && ticks < 8) {
+      h.cursor.x += c.drift;
+      h.Advance(period);
+      ++ticks;
+    }
+    EXPECT_EQ(!AutoPlayOn, c.stops);
+    // The first tick that finds the button held moves the hold point to
+    // the cursor; 1.2 and 2.4 s after it are too short, 3.6 s stops.
+    if (c.stops) {
+      EXPECT_EQ(ticks, 4);
+    }
+    AutoPlayOn = false;
+  }
+}
+
+TEST_F(PlayLoopTest, TheHoldIsMeasuredFromTheLastTickThatFoundTheButtonUp) {
+  host.loop.ToggleAutoPlay();
+  host.Advance(500);
+  // The rule only samples at AutoPlay ticks: 2999 ms after the last reset
+  // stops nothing, 3000 ms does.
+  host.button_down = true;
+  host.loop.OnTimer(kAutoPlayTimer);  // the hold point moves to the cursor: reset
+  const DWORD reset = host.now;
+  host.now = reset + 2999;
+  host.loop.OnTimer(kAutoPlayTimer);
+  EXPECT_TRUE(AutoPlayOn);
+  host.now = reset + 3000;
+  host.loop.OnTimer(kAutoPlayTimer);
+  EXPECT_FALSE(AutoPlayOn);
+}
+
+// --- The foreground keeper --------------------------------------------
+
+TEST_F(PlayLoopTest, AnInactiveGameWindowIsBroughtToTheFrontAfterAGrace) {
+  host.loop.ToggleAutoPlay();
+  host.calls.clear();
+  host.active = false;
+  host.Advance(500);  // the keeper finds it inactive
+  EXPECT_EQ(host.Period(kForegroundTimer), 3000u);
+  EXPECT_TRUE(ForegroundRetry);
+  host.active = false;
+  host.Advance(3000);
+  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "front"), 1);
+  EXPECT_FALSE(ForegroundRetry);
+  EXPECT_EQ(host.Period(kForegroundTimer), 500u);
+
+  host.calls.clear();
+  host.active = false;
+  host.button_down = true;  // the player holds the mouse: left alone
+  host.Advance(2000);
+  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "front"), 0);
+  EXPECT_EQ(host.Period(kForegroundTimer), 500u);
+}
+
+// --- The statistics -----------------------------------------------------
+
+TEST_F(PlayLoopTest, EachEndScreenIsCountedOnce) {
+  struct Read {
+    const std::string* flags;
+    bool active;
+    int games;
+  };
+  const std::vector<Read> reads = {
+      {&kBoard, true, 0},     {&kEndScreen, true, 1}, {&kEndScreen, true, 1},
+      {&kEndScreen, false, 1}, {&kBoard, false, 1},   {&kEndScreen, true, 1},  // not re-armed
+      {&kBoard, true, 1},     {&kEndScreen, true, 2}, {&kEndScreen, true, 2},
+  };
+  for (size_t i = 0; i < reads.size(); ++i) {
+    host.active = reads[i].active;
+    host.loop.UpdateStatistics(*reads[i].flags);
+    EXPECT_EQ(GamesPlayed, reads[i].games) << "read " << i;
+  }
+  EXPECT_EQ(host.slots[kGamesSlot], "Games: 2");
+}
+
+TEST_F(PlayLoopTest, AWinShowsAtTheEndScreenThatFollowsIt) {
+  SolveStarted.store(true);
+  host.loop.UpdateStatistics(kBoard);
+  // The won-deal detector counts the win while it is armed, then disarms.
+  ASSERT_TRUE(WinCountArmed);
+  GamesWon = 1;
+  WinCountArmed = false;
+  host.loop.UpdateStatistics(kBoard);
+  EXPECT_EQ(host.slots.count(kWonSlot), 0u);
+  host.loop.UpdateStatistics(kEndScreen);
+  EXPECT_EQ(host.slots[kWonSlot], "Won: 1");
+  EXPECT_EQ(host.slots[kGamesSlot], "Games: 1");
+  EXPECT_TRUE(WinCountArmed);
+  EXPECT_FALSE(SolveStarted.load());
+}
+
+// --- The tray timer ------------------------------------------------------
+
+TEST_F(PlayLoopTest, TheTrayTimerHidesTheDialogOnce) {
+  host.ArmTimer(kTrayTimer, kTrayDelay);
+  host.Advance(99);
+  EXPECT_EQ(host.hidden_to_tray, 0);
+  host.Advance(1000);
+  EXPECT_EQ(host.hidden_to_tray, 1);
+  EXPECT_FALSE(host.Armed(kTrayTimer));
+}
+
+TEST_F(PlayLoopTest, TheMoveReadyTimerPlaysAndEndsAutoPlayWithoutItsTimers) {
+  AutoPlayOn = true;
+  PlayOneMove = true;
+  host.loop.Idle = false;
+  host.ArmTimer(kAutoPlayTimer, 1204);
+  host.ArmTimer(kMoveReadyTimer, kPollPeriod);
+  MoveFrom.store(POINT{30, 30});
+  host.Advance(20);
+  EXPECT_EQ(host.played.size(), 1u);
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(PlayOneMove);
+  EXPECT_TRUE(host.loop.Idle);
+  EXPECT_TRUE(host.Armed(kAutoPlayTimer)) << "no timers killed";
+  EXPECT_TRUE(host.autoplay_looks.empty()) << "no button change";
+}
+
+}  // namespace

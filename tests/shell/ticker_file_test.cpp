@@ -1,0 +1,148 @@
+// The ticker's file format and the text it builds, with a clock of the
+// test's own.
+#include "shell/status_bar_ticker.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::time_t gNow = 0;
+std::time_t TestNow() { return gNow; }
+
+// Local calendar time of a date and time.
+std::time_t At(int year, int month, int day, int hour, int minute) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_isdst = -1;
+  return std::mktime(&t);
+}
+
+std::string Item(const std::string& start, const std::string& end, const std::string& seconds,
+                 const std::string& key, const std::string& message) {
+  return start + "\n" + end + "\n" + seconds + "\n" + key + "\n" + message + "\n";
+}
+
+class TickerText : public testing::Test {
+ protected:
+  void SetUp() override {
+    StatusBarTicker::Now = TestNow;
+    gNow = At(2024, 12, 25, 10, 30);
+    ticker.WantedKeys = {"news", "tips"};
+  }
+  void TearDown() override { StatusBarTicker::Now = [] { return std::time(nullptr); }; }
+  std::string Text(const std::string& file, int elapsed) {
+    std::vector<TickerItem> items;
+    StatusBarTicker::ParseTickerFile(file, items);
+    std::string out;
+    ticker.BuildText(items, elapsed, out);
+    return out;
+  }
+  StatusBarTicker ticker;
+};
+
+TEST(TickerFile, DateLinesTheirSeparatorsAndTwelveOClock) {
+  struct Case {
+    const char* line;
+    int hour, minute;
+  } cases[] = {
+      {"12/25/2024 10:30 PM", 22, 30}, {"12/25/2024-09:05", 9, 5},   {"12/25/2024 10:30 AM", 10, 30},
+      {"12/25/2024 12:30 PM", 12, 30}, {"12/25/2024 12:30 AM", 0, 30}, {"12/25/2024 - 7:00pm", 7, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<TickerItem> items;
+    ASSERT_TRUE(StatusBarTicker::ParseTickerFile(Item(c.line, c.line, "5", "k", "m"), items));
+    ASSERT_EQ(items.size(), 1u) << c.line;
+    const std::tm& t = items[0].StartTime;
+    EXPECT_EQ(t.tm_hour, c.hour) << c.line;  // lowercase "pm" is not read
+    EXPECT_EQ(t.tm_min, c.minute) << c.line;
+    EXPECT_EQ(t.tm_mday, 25);
+    EXPECT_EQ(t.tm_mon, 11);
+    EXPECT_EQ(t.tm_year, 124);
+    EXPECT_TRUE(items[0].TimesRead);
+  }
+}
+
+TEST(TickerFile, ADateLineWithoutSeparatorStopsTheParseKeepingEarlierItems) {
+  std::vector<TickerItem> items;
+  const std::string file = Item("1/1/2024 1:00", "1/2/2024 1:00", "9", "news", "first") +
+                           Item("12/25/2024", "1/2/2024 1:00", "9", "news", "second");
+  EXPECT_FALSE(StatusBarTicker::ParseTickerFile(file, items));
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].Message, "first");
+}
+
+TEST(TickerFile, LineBreaksEmptyLinesTailsAndLeftovers) {
+  const std::string five = "1/1/2024 1:00\r\n\r\n1/2/2024 1:00\r\r 12x\nnews\nX";
+  std::vector<TickerItem> a, b;
+  ASSERT_TRUE(StatusBarTicker::ParseTickerFile(five, a));
+  ASSERT_TRUE(StatusBarTicker::ParseTickerFile(five + "\r\n", b));
+  ASSERT_EQ(a.size(), 1u);
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(a[0].Message, "X");  // a one-character last line is kept
+  EXPECT_EQ(b[0].Message, "X");
+  EXPECT_EQ(a[0].ShowSeconds, 12);  // read as atoi reads
+  EXPECT_EQ(a[0].Key, "news");
+
+  std::vector<TickerItem> items;
+  ASSERT_TRUE(StatusBarTicker::ParseTickerFile(five + "\n1/1/2024 1:00\n1/2/2024 1:00\n3", items));
+  EXPECT_EQ(items.size(), 1u);  // three lines left over
+}
+
+TEST(TickerFile, NulHugeAndBinaryTextsEndCleanly) {
+  std::vector<TickerItem> items;
+  const std::string item = Item("1/1/2024 1:00", "1/2/2024 1:00", "9", "news", "m");
+  ASSERT_TRUE(StatusBarTicker::ParseTickerFile(item + std::string(1, '\0') + item, items));
+  EXPECT_EQ(items.size(), 1u);
+
+  // No line break at all: one long date line without a separator.
+  EXPECT_FALSE(StatusBarTicker::ParseTickerFile(std::string(3 << 20, 'a'), items));
+  EXPECT_TRUE(items.empty());
+
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37 + 11) % 255 + 1);
+  StatusBarTicker::ParseTickerFile(binary, items);  // whatever it makes of it, it ends
+
+  // An HTML error page is just lines of text: "<html>" is a date line
+  // without a separator.
+  EXPECT_FALSE(StatusBarTicker::ParseTickerFile(
+      "<html>\n<head><title>404 Not Found</title></head>\n<body>\n<h1>Not Found</h1>\n</body>\n"
+      "</html>\n",
+      items));
+  EXPECT_TRUE(items.empty());
+}
+
+TEST_F(TickerText, KeysTimeWindowAndShowSeconds) {
+  const std::string file =
+      Item("12/25/2024 10:30", "12/25/2024 11:00", "5", "news", "starts now") +  // start = now
+      Item("12/25/2024 9:00", "12/25/2024 10:30", "5", "tips", "ends now") +     // end = now
+      Item("12/25/2024 9:00", "12/25/2024 12:00", "5", "other", "not wanted") +
+      Item("12/25/2024 10:31", "12/25/2024 12:00", "5", "news", "not yet") +
+      Item("12/25/2024 9:00", "12/25/2024 10:29", "5", "news", "over") +
+      Item("12/25/2024 9:00", "12/25/2024 12:00", "0", "news", "never");
+  EXPECT_EQ(Text(file, 0), "starts now ... ends now");
+  EXPECT_EQ(Text(file, 4), "starts now ... ends now");
+  EXPECT_EQ(Text(file, 5), "");
+}
+
+TEST_F(TickerText, KeysAreExactAndAnUnreadableTimeIsNeverShown) {
+  const std::string file = Item("12/25/2024 9:00", "12/25/2024 12:00", "5", "News", "case") +
+                           Item("xx/25/2024 9:00", "12/25/2024 12:00", "5", "news", "bad date") +
+                           Item("12/25/2024 9:00", "12/25/2024 late", "5", "news", "bad time") +
+                           Item("12/25/2024 9:00", "12/25/2024 12:00", "5", "news", "good");
+  EXPECT_EQ(Text(file, 0), "good");
+}
+
+TEST_F(TickerText, BuildTextAppendsToWhatItIsGiven) {
+  std::vector<TickerItem> items;
+  StatusBarTicker::ParseTickerFile(Item("12/25/2024 9:00", "12/25/2024 12:00", "5", "news", "m"),
+                                   items);
+  std::string out = "before";
+  ticker.BuildText(items, 0, out);
+  EXPECT_EQ(out, "before ... m");
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "shell/about_dlg.h"
 #include "shell/config.h"
 #include "shell/game_site.h"
+#include "shell/high_dpi_size.h"
 #include "shell/option_icons.h"
 #include "shell/program_options.h"
 #include "shell/settings.h"
@@ -52,14 +53,6 @@ void OpenPage(const std::string& address) {
 }
 
 }  // namespace
-
-bool HighDpiWindowSize(int s, int skin_w, int skin_h, SIZE* out) {
-  if (s < kHighDpiSum) return false;
-  const double k = s >= 290 ? 1.39 : s >= 242 ? 1.21 : 1.18;
-  out->cx = static_cast<LONG>(skin_w * 1.03);
-  out->cy = static_cast<LONG>(skin_h * k);
-  return true;
-}
 
 CPellomarDlg::CPellomarDlg(HWND parent)
     : CSkinDialog(IDD_MAIN_DIALOG, IDB_SKIN, parent),
@@ -145,10 +138,10 @@ void CPellomarDlg::SizeForResolution() {
   BITMAP b = {};
   if (skin != nullptr) GetObjectA(skin, sizeof b, &b);
   if (skin != nullptr) DeleteObject(skin);
-  SIZE size;
+  DialogSize size;
   if (!HighDpiWindowSize(s, b.bmWidth, b.bmHeight, &size)) return;
   MoveControl(hwnd(), IDC_STATUS_DISPLAY, 8, 11, 220, 180, true);
-  SetWindowPos(hwnd(), HWND_TOP, 0, 0, size.cx, size.cy, SWP_NOMOVE);
+  SetWindowPos(hwnd(), HWND_TOP, 0, 0, size.width, size.height, SWP_NOMOVE);
 }
 
 void CPellomarDlg::OnCollapse() {

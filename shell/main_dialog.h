@@ -29,13 +29,6 @@ constexpr UINT kTrayIconId = 1;
 // The tray icon's record, filled by the dialog's set-up.
 extern NOTIFYICONDATAA TrayIconData;
 
-// The resolution step: no resize below this sum of the screen's horizontal
-// and vertical pixels per inch (96 each gives 192).
-constexpr int kHighDpiSum = 194;
-// The window size the resolution step gives a skin of skin_w x skin_h at a
-// pixels-per-inch sum s; false when s keeps the template's size.
-bool HighDpiWindowSize(int s, int skin_w, int skin_h, SIZE* out);
-
 class CPellomarDlg : public CSkinDialog, private PlayLoopHost {
  public:
   explicit CPellomarDlg(HWND parent = nullptr);

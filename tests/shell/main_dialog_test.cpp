@@ -2,8 +2,10 @@
 // what it shows when it comes up, that the game finder passes it over, the
 // collapse and the minimise to the tray.
 #include <windows.h>
+#include <mmsystem.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "screen/image/resource_bitmap.h"
 #include "screen/screen_reading.h"
 #include "shell/play_loop.h"
+#include "shell/sound_player.h"
 #include "tests/model/model_values.h"
 #include "tests/screen/screen_testing.h"
 #include "tests/shell/main_dialog_testing.h"
@@ -228,6 +231,40 @@ TEST_F(MainDialogTest, ClosingRemovesATrayIconThatIsShown) {
   // The tray menu's Exit: the application's exit command closes the window.
   SendMessageA(dialog_.hwnd(), WM_CLOSE, 0, 0);
   EXPECT_FALSE(TrayIconShown());
+}
+
+TEST_F(MainDialogTest, TheStartUpSoundPlaysTheSettingsFileBesideTheProgramAndNothingElse) {
+  const std::string folder = GetProgramFolder();
+  const struct {
+    bool play;
+    const char* file;
+    std::string played;  // empty: nothing played
+  } cases[] = {
+      {true, "Quennet.wav", folder + "\\Quennet.wav"},
+      {true, "sounds\\start.wav", folder + "\\sounds\\start.wav"},
+      {true, "D:\\media\\start.wav", "D:\\media\\start.wav"},
+      {true, "", ""},
+      {false, "Quennet.wav", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::vector<std::pair<std::string, UINT>> played;
+    SetSoundPlayerForTesting([&](const std::string& path, UINT flags) { played.emplace_back(path, flags); });
+    TestSettings settings;
+    settings.play_sound = c.play;
+    settings.sound_file = c.file;
+    Open(settings);
+    SetSoundPlayerForTesting(nullptr);
+    if (c.played.empty()) {
+      EXPECT_TRUE(played.empty());
+    } else {
+      ASSERT_EQ(played.size(), 1u);
+      EXPECT_EQ(played[0].first, c.played);
+      // Not waited for, and no default sound for a file that is missing.
+      EXPECT_EQ(played[0].second, static_cast<UINT>(SND_ASYNC | SND_NODEFAULT));
+    }
+    DestroyWindow(dialog_.hwnd());
+  }
 }
 
 // Works the options dialog from inside its modal loop: clears its

@@ -25,6 +25,8 @@ struct TestSettings {
   bool minimize_to_tray = false;
   bool always_on_top = true;
   int play_time = kPlayTimeNeverStop;
+  bool play_sound = false;
+  std::string sound_file = kDefaultSoundFile;
 };
 
 inline void WriteTestSettings(const TestSettings& s) {
@@ -35,6 +37,8 @@ inline void WriteTestSettings(const TestSettings& s) {
   config.WriteInt(kMinimizeToTrayKey.section, kMinimizeToTrayKey.key, s.minimize_to_tray ? 1 : 0);
   config.WriteInt(kAlwaysOnTopKey.section, kAlwaysOnTopKey.key, s.always_on_top ? 1 : 0);
   config.WriteInt(kPlayTimeKey.section, kPlayTimeKey.key, s.play_time);
+  config.WriteInt(kPlaySoundOnStart2Key.section, kPlaySoundOnStart2Key.key, s.play_sound ? 1 : 0);
+  config.WriteString(kSoundFileKey.section, kSoundFileKey.key, s.sound_file.c_str());
 }
 
 // The program's main dialog with a tick count that the test may move on,

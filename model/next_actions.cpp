@@ -9,6 +9,7 @@
 #include "model/engine.h"
 #include "model/screen_elements.h"
 #include "model/shared_values.h"
+#include "model/solve_thread_start.h"
 #include "base/geometry.h"
 
 namespace {
@@ -122,14 +123,7 @@ ActionList Engine::NextActions(std::string flags) {
   return ActionList{};
 }
 
-bool Engine::StartSolveThread() {
-  try {
-    std::thread(SolveThreadProc, this).detach();
-    return true;
-  } catch (const std::system_error&) {
-    return false;
-  }
-}
+bool Engine::StartSolveThread() { return StartDetachedThread(SolveThreadProc, this); }
 
 int SolveThreadProc(void* engine) {
   // The rules work on a move of their own; the user-interface thread may

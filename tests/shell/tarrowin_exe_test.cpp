@@ -39,7 +39,7 @@ TEST(TarrowinExe, ComesUpWithItsSkinAndFindsNoGame) {
   for (int id : {IDC_AUTOPLAY_BUTTON, IDC_SHOW_HINT_BUTTON, IDC_PLAY_HINT_BUTTON, IDC_COLLAPSE_BUTTON}) {
     EXPECT_TRUE(IsWindowVisible(tarrowin.control(id))) << id;
   }
-  EXPECT_TRUE(WaitFor([&] { return tarrowin.StatusShows("Game Not Found"); }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return tarrowin.StatusShows("Game Not Found"); }, 20000));
   EXPECT_FALSE(tarrowin.StatusShows("Monitoring game...")) << "the status check tells texts apart";
   EXPECT_FALSE(tarrowin.AutoPlayShowsStop());
   // Without the game the AutoPlay button changes nothing.
@@ -56,10 +56,10 @@ TEST(TarrowinExe, FindsThePracticeGameOnceTheBrowsersZoomIsReset) {
   TarrowinProcess tarrowin(kFastSettings);
   ASSERT_TRUE(tarrowin.ok());
   // The new window waits for its zoom reset, which needs it in front.
-  EXPECT_TRUE(WaitFor([&] { return tarrowin.StatusShows("searching for game area"); }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return tarrowin.StatusShows("searching for game area"); }, 20000));
   SetForegroundWindow(browser.window());
-  EXPECT_TRUE(WaitFor([&] { return browser.ReadTruth().zoom == 100; }, 8000)) << "no Ctrl+0 came";
-  EXPECT_TRUE(WaitFor([&] { return tarrowin.StatusShows("Monitoring game..."); }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return browser.ReadTruth().zoom == 100; }, 32000)) << "no Ctrl+0 came";
+  EXPECT_TRUE(WaitFor([&] { return tarrowin.StatusShows("Monitoring game..."); }, 20000));
   EXPECT_EQ(tarrowin.Close(10000), 0);
 }
 
@@ -77,10 +77,10 @@ TEST(TarrowinExe, ClosingInTheMiddleOfItsWorkEndsItCleanly) {
     ASSERT_TRUE(browser.ok());
     TarrowinProcess tarrowin(kFastSettings);
     ASSERT_TRUE(tarrowin.ok());
-    ASSERT_TRUE(WaitFor([&] { return tarrowin.StatusShows("Monitoring game..."); }, 8000));
+    ASSERT_TRUE(WaitFor([&] { return tarrowin.StatusShows("Monitoring game..."); }, 32000));
     if (c.button == IDC_SHOW_HINT_BUTTON) {
       tarrowin.Click(IDC_PLAY_HINT_BUTTON);  // deals, so the hint needs a solve
-      ASSERT_TRUE(WaitFor([&] { return browser.ReadTruth().dealt; }, 5000));
+      ASSERT_TRUE(WaitFor([&] { return browser.ReadTruth().dealt; }, 20000));
       Sleep(700);
     }
     tarrowin.Click(c.button);

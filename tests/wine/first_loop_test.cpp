@@ -226,6 +226,18 @@ class FirstLoop : public ::testing::Test {
     p->before = browser->ReadTruth();
     p->read_at = NowMs();
     p->flags = screen.ReadScreen();
+    // The window may still be putting its last frame on the screen: a read
+    // that disagrees with the truth is taken again.
+    for (int i = 0; i < 5 && p->flags != p->before.flags; ++i) {
+      ++reread;
+      Sleep(20);
+      p->before = browser->ReadTruth();
+      p->flags = screen.ReadScreen();
+    }
+    if (p->flags != p->before.flags) {
+      faults.push_back("a read that disagrees with the truth: " + p->flags + " against " +
+                       p->before.flags);
+    }
     p->list = engine.NextActions(p->flags);
     if (EngineBusy.load()) {
       while (EngineBusy.load()) Sleep(1);
@@ -253,6 +265,8 @@ class FirstLoop : public ::testing::Test {
   Engine engine;
   Lines log;
   double changed_at = 0;
+  std::vector<std::string> faults;
+  int reread = 0;
 
  private:
   UINT double_click_time_ = 500;
@@ -260,7 +274,6 @@ class FirstLoop : public ::testing::Test {
 
 TEST_F(FirstLoop, PlaysDealsToTheirEndThroughEveryEndScreen) {
   std::vector<double> change_to_input, read_to_input;  // deal 0's moves
-  std::vector<std::string> faults;
   int plays = 0, idle_reads = 0;
   const double time_limit = NowMs() + 150000;
   changed_at = NowMs();
@@ -303,8 +316,9 @@ TEST_F(FirstLoop, PlaysDealsToTheirEndThroughEveryEndScreen) {
   for (size_t i = 0; i < faults.size() && i < 10; ++i) ADD_FAILURE() << faults[i];
   EXPECT_TRUE(faults.empty()) << faults.size() << " plays went wrong; the log:" << Joined(log);
 
-  std::printf("first loop: %d plays, %d reads with nothing to play, %d deals ended\n", plays,
-              idle_reads, ended);
+  std::printf("first loop: %d plays, %d reads with nothing to play, %d reads taken again, %d "
+              "deals ended\n",
+              plays, idle_reads, reread, ended);
   std::printf("first loop: deal 0, %zu moves: median %.1f ms from a changed screen to the first "
               "input record of the next move (%.1f ms from the start of its read)\n",
               change_to_input.size(), Median(change_to_input), Median(read_to_input));

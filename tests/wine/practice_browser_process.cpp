@@ -199,12 +199,14 @@ bool PracticeBrowser::WaitForLog(size_t log_lines, DWORD limit_ms) {
 void PracticeBrowser::Settle() const {
   if (window_ == nullptr) return;
   // A sent message is handled once the window is back in its message loop,
-  // after the input message that wrote the log; the paint is sent across
-  // and done when UpdateWindow returns.
+  // after the input message that wrote the log. It then paints, and its
+  // pixels reach the screen when it next waits for messages: a short pause
+  // and a second round trip let that happen.
   DWORD_PTR result = 0;
   SendMessageTimeoutA(window_, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result);
   if (page_ != nullptr) UpdateWindow(page_);
-  UpdateWindow(window_);
+  Sleep(25);
+  SendMessageTimeoutA(window_, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result);
 }
 
 }  // namespace practice_process

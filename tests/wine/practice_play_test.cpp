@@ -97,17 +97,31 @@ class PlayOnPractice : public ::testing::Test {
 
   static POINT PointOf(const card& c) { return POINT{c.x, c.y}; }
 
+  // A screen read that shows what the truth says the window shows: the
+  // window may still be putting its last frame on the screen.
+  std::string Read() {
+    std::string want = browser->ReadTruth().flags;
+    std::string flags;
+    for (int i = 0; i < 10; ++i) {
+      flags = screen.ReadScreen();
+      if (flags == want) return flags;
+      Sleep(30);
+    }
+    ADD_FAILURE() << "the read gives " << flags << ", the truth " << want;
+    return flags;
+  }
+
   // Reads the screen and deals by clicking the deck where its detector
   // puts the click.
   void Deal() {
-    std::string flags = screen.ReadScreen();
+    std::string flags = Read();
     ASSERT_EQ(flags[12], 'X') << flags;
     EXPECT_TRUE(SameLines(PlayMove(DeckPoint.load(), POINT{-1, -1}), {"deal 0 taken deal deal 0"}));
     ASSERT_TRUE(browser->ReadTruth().dealt);
   }
 
   void TurnStock() {
-    std::string flags = screen.ReadScreen();
+    std::string flags = Read();
     ASSERT_EQ(flags[13], 'X') << flags;
     EXPECT_TRUE(SameLines(PlayMove(Element13Point.load(), POINT{-1, -1}),
                           {"deal 0 taken stock turn the stock"}));
@@ -133,7 +147,7 @@ TEST_F(PlayOnPractice, AClickOnTheStockTurnsThreeCards) {
   TurnStock();
   Truth t = browser->ReadTruth();
   EXPECT_EQ(t.waste.size(), 3u);
-  screen.ReadScreen();
+  Read();
   ASSERT_EQ(ScreenBoard.waste.size(), 3u);
   EXPECT_EQ(ScreenBoard.waste[0].rank, t.waste[0].rank);
   EXPECT_EQ(ScreenBoard.waste[0].suit, t.waste[0].suit);
@@ -142,7 +156,7 @@ TEST_F(PlayOnPractice, AClickOnTheStockTurnsThreeCards) {
 TEST_F(PlayOnPractice, ADragTakesTheWasteCardOntoAColumn) {
   Deal();
   TurnStock();
-  screen.ReadScreen();
+  Read();
   ASSERT_FALSE(ScreenBoard.waste.empty());
   ASSERT_FALSE(ScreenBoard.columns[1].empty());
   const card waste = ScreenBoard.waste[0];
@@ -159,7 +173,7 @@ TEST_F(PlayOnPractice, ADragTakesTheWasteCardOntoAColumn) {
 
 TEST_F(PlayOnPractice, ADoubleClickSendsAnAceToItsFoundation) {
   Deal();
-  screen.ReadScreen();
+  Read();
   int column = -1;
   for (int c = 0; c < 7; ++c) {
     if (!ScreenBoard.columns[c].empty() && ScreenBoard.columns[c].back().rank == 'A') column = c;
@@ -180,7 +194,7 @@ TEST_F(PlayOnPractice, ADoubleClickSendsAnAceToItsFoundation) {
 
 TEST_F(PlayOnPractice, EndScreenButtonsMoveTheFlowOn) {
   Deal();
-  std::string flags = screen.ReadScreen();
+  std::string flags = Read();
   ASSERT_EQ(flags[10], 'X') << flags;
   EXPECT_TRUE(SameLines(Play({kActionGiveUp}),
                         {"deal 0 taken button button 10", "deal 0 end given up moves 0 score 0"}));
@@ -192,7 +206,7 @@ TEST_F(PlayOnPractice, EndScreenButtonsMoveTheFlowOn) {
   } steps[] = {{kElementNextDeal, 1}, {kElementPlayAgain, 4}};
   for (const Step& s : steps) {
     ASSERT_TRUE(Locate());
-    flags = screen.ReadScreen();
+    flags = Read();
     ASSERT_EQ(flags[s.element], 'X') << flags;
     EXPECT_TRUE(SameLines(Play({s.element}), {"deal 0 taken button button " + std::to_string(s.element)}));
     EXPECT_EQ(browser->ReadTruth().screen, s.screen_after) << "after button " << s.element;
@@ -205,7 +219,7 @@ TEST_F(PlayOnPractice, EndScreenButtonsMoveTheFlowOn) {
 TEST_F(PlayOnPractice, GivingUpWithReloadClicksBesideTheButtonAndPressesF5) {
   win3inarow = true;
   Deal();
-  screen.ReadScreen();
+  Read();
   Lines added = Play({kActionGiveUp});
   EXPECT_TRUE(SameLines(added, {"deal 0 taken reload reload", "deal 0 end given up moves 0 score 0"}))
       << "the click below the button takes nothing; the reload gives the deal up";
@@ -219,7 +233,7 @@ TEST_F(PlayOnPractice, GivingUpWithReloadClicksBesideTheButtonAndPressesF5) {
 TEST_F(PlayOnPractice, NoReloadWhenTheGameIsNotInFront) {
   win3inarow = true;
   Deal();
-  screen.ReadScreen();
+  Read();
   // Another window comes to the front: the whole list is dropped.
   HWND other = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "other", WS_POPUP | WS_VISIBLE, 900, 700,
                                200, 200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);

@@ -17,6 +17,7 @@
 #include "shell/config.h"
 #include "shell/game_site.h"
 #include "shell/high_dpi_size.h"
+#include "shell/main_dialog_layout.h"
 #include "shell/option_icons.h"
 #include "shell/program_options.h"
 #include "shell/settings.h"
@@ -27,16 +28,6 @@ NOTIFYICONDATAA TrayIconData = {};
 
 namespace {
 
-// Client-pixel places of the layout step (93 x 32 buttons).
-constexpr int kButtonWidth = 93;
-constexpr int kButtonHeight = 32;
-struct Place {
-  int id, x, y;
-};
-constexpr Place kButtonPlaces[] = {{IDC_SHOW_HINT_BUTTON, 11, 235},
-                                   {IDC_PLAY_HINT_BUTTON, 11, 267},
-                                   {IDC_AUTOPLAY_BUTTON, 123, 235},
-                                   {IDC_COLLAPSE_BUTTON, 123, 267}};
 constexpr int kCollapseShift = 232;
 // Commands that no menu item sends and nothing handles.
 constexpr UINT kUnusedCommand1 = 32786;
@@ -121,12 +112,7 @@ void CPellomarDlg::LayOutControls() {
   const RECT client = GetClientRect();
   const int w = client.right - client.left, h = client.bottom - client.top;
   MoveControl(hwnd(), IDC_CLOCK_PLACE, w - 75, h - 17, 71, 14, false);
-  for (const Place& p : kButtonPlaces) {
-    MoveControl(hwnd(), p.id, p.x, p.y, kButtonWidth, kButtonHeight, true);
-  }
-  // The display over the skin's display area, whatever the template's font
-  // made of its dialog units.
-  MoveControl(hwnd(), IDC_STATUS_DISPLAY, 8, 11, 212, 177, true);
+  LayOutMainDialogControls(hwnd());
 }
 
 void CPellomarDlg::SizeForResolution() {

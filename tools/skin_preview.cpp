@@ -17,6 +17,7 @@
 #include "screen/image/bmp_file.h"
 #include "screen/image/screen_copy.h"
 #include "shell/comrix_display.h"
+#include "shell/main_dialog_layout.h"
 #include "shell/skin_dialog.h"
 
 namespace {
@@ -34,14 +35,7 @@ class PreviewDialog : public CSkinDialog {
   BOOL OnInitDialog() override {
     CSkinDialog::OnInitDialog();
     Display.SubclassDlgItem(IDC_STATUS_DISPLAY, *this);
-    MoveWindow(GetDlgItem(IDC_STATUS_DISPLAY), 8, 11, 212, 177, TRUE);
-    const struct {
-      int id, x, y;
-    } places[] = {{IDC_SHOW_HINT_BUTTON, 11, 235},
-                  {IDC_PLAY_HINT_BUTTON, 11, 267},
-                  {IDC_AUTOPLAY_BUTTON, 123, 235},
-                  {IDC_COLLAPSE_BUTTON, 123, 267}};
-    for (const auto& p : places) MoveWindow(GetDlgItem(p.id), p.x, p.y, 93, 32, TRUE);
+    LayOutMainDialogControls(hwnd());
     SetWindowPos(hwnd(), HWND_TOPMOST, 60, 60, 0, 0, SWP_NOSIZE);
     return TRUE;
   }

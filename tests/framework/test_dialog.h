@@ -13,6 +13,7 @@
 
 #include "base/window_helpers.h"
 #include "framework/dialog.h"
+#include "tests/base/pump_until.h"
 #include "tests/framework/test_dialog_ids.h"
 
 struct Command {
@@ -68,17 +69,6 @@ class TestDialog : public CDialog {
     if (on_exchange) on_exchange(dx);
   }
 };
-
-// Pumps until the condition holds or the time is up; returns the condition.
-template <typename Cond>
-bool PumpUntil(Cond cond, DWORD limit_ms = 3000) {
-  DWORD start = GetTickCount();
-  while (!cond() && GetTickCount() - start < limit_ms) {
-    PumpMessages();
-    Sleep(1);
-  }
-  return cond();
-}
 
 // The messages of `recorded` that are in `watched`, in order.
 inline std::vector<UINT> Only(const std::vector<UINT>& recorded, const std::vector<UINT>& watched) {

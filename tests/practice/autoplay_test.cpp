@@ -24,7 +24,9 @@ TEST(AutoplayTest, EveryDealEndsWithinABoundAndSomeAreWon) {
   for (const DealOutcome& d : r.deals) {
     EXPECT_NE(d.result, DealResult::kNeverEnded) << "deal " << d.deal;
     EXPECT_LE(d.moves, 300) << "deal " << d.deal;
-    if (d.result == DealResult::kWon) EXPECT_EQ(d.foundation, 52) << "deal " << d.deal;
+    if (d.result == DealResult::kWon) {
+      EXPECT_EQ(d.foundation, 52) << "deal " << d.deal;
+    }
   }
 }
 

@@ -490,7 +490,9 @@ TEST(ReloadTest, TheFlowStartsAgainAtAnUndealtDeck) {
     EXPECT_EQ(b.log()[before].kind, MoveKind::kReload) << c.what;
     bool ended = b.log().back().kind == MoveKind::kDealEnd;
     EXPECT_EQ(ended, c.logs_an_end) << c.what;
-    if (ended) EXPECT_EQ(b.log().back().text, "given up moves 1 score 0") << c.what;
+    if (ended) {
+      EXPECT_EQ(b.log().back().text, "given up moves 1 score 0") << c.what;
+    }
     // The deck deals the deal after the reload.
     ClickElement(b, 12);
     EXPECT_EQ(b.log().back().text, "deal " + std::to_string(c.deal_after)) << c.what;

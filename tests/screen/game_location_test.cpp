@@ -22,17 +22,10 @@
 namespace {
 
 using screen_testing::FakeWindow;
+using screen_testing::Same;
+using screen_testing::Str;
 using screen_testing::ToWindow;
 
-std::string Str(RECT r) {
-  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
-         std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
-}
-std::string Str(POINT p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
-bool Same(RECT a, RECT b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-bool Same(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 
 // A window picture of w x h (plus the capture's extra column and row) in a
 // colour no template holds.

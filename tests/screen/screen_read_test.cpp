@@ -26,17 +26,10 @@ namespace {
 
 using practice::PracticeBoard;
 using screen_testing::FakeWindow;
+using screen_testing::Same;
+using screen_testing::Str;
 using screen_testing::ToWindow;
 
-std::string Str(RECT r) {
-  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
-         std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
-}
-std::string Str(POINT p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
-bool Same(RECT a, RECT b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-bool Same(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 RECT Around(POINT p, int l, int t, int r, int b) {
   return RECT{p.x + l, p.y + t, p.x + r, p.y + b};
 }

@@ -75,4 +75,14 @@ Picture RenderInWindow(const practice::PracticeBoard& b) { return InChromeWindow
 
 HWND FakeWindow(int n) { return reinterpret_cast<HWND>(static_cast<intptr_t>(n)); }
 
+std::string Str(RECT r) {
+  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+         std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+}
+std::string Str(POINT p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+bool Same(RECT a, RECT b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+bool Same(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
+
 }  // namespace screen_testing

@@ -3,6 +3,8 @@
 // window picture that stands for the window capture.
 #pragma once
 
+#include <string>
+
 #include "base/wintypes.h"
 #include "practice/practice_board.h"
 #include "screen/image/picture.h"
@@ -24,6 +26,13 @@ POINT ToWindow(POINT page);
 // the picture stands for WindowCapture as it is.
 Picture InChromeWindow(const Picture& page);
 Picture RenderInWindow(const practice::PracticeBoard& b);
+
+// Rectangles and points as "(l,t,r,b)" and "(x,y)" for failure messages,
+// and their comparison.
+std::string Str(RECT r);
+std::string Str(POINT p);
+bool Same(RECT a, RECT b);
+bool Same(POINT a, POINT b);
 
 // A handle that stands for the game window in the native build.
 HWND FakeWindow(int n = 1);

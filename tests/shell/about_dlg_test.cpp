@@ -92,7 +92,7 @@ TEST(AboutBox, PaintsItsLinksAndKeepsTheSmallPrint) {
   RunModal(dialog, [&](HWND w) {
     SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     UpdateWindow(w);
-    PumpUntil([&] {
+    PumpDialogUntil([&] {
       ClientPixels pixels(w);
       return pixels.Count(ChildRect(GetDlgItem(w, IDC_ABOUT_WEBSITE_LINK)), RGB(0, 0, 255)) > 0;
     });

@@ -12,6 +12,7 @@
 #include "base/gdi_holders.h"
 #include "base/window_helpers.h"
 #include "framework/dialog.h"
+#include "tests/base/pump_until.h"
 
 namespace dialog_test {
 
@@ -50,15 +51,11 @@ inline void Wait(DWORD ms) {
   } while (GetTickCount() - start < ms);
 }
 
-// Pumps until the condition holds or the time is up; returns the condition.
+// Pumps the dialog until the condition holds or the time is up; returns the
+// condition.
 template <typename Cond>
-bool PumpUntil(Cond cond, DWORD limit_ms = 3000) {
-  DWORD start = GetTickCount();
-  while (!cond() && GetTickCount() - start < limit_ms) {
-    PumpDialog();
-    Sleep(1);
-  }
-  return cond();
+bool PumpDialogUntil(Cond cond, DWORD limit_ms = 3000) {
+  return PumpUntilWith(PumpDialog, cond, limit_ms);
 }
 
 inline void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {

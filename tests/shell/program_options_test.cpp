@@ -388,7 +388,7 @@ TEST_F(ProgramOptions, UntickingTheSoundDisablesItsControlsOnly) {
 // would.
 HWND WaitForFileDialog(HWND owner) {
   HWND found = nullptr;
-  PumpUntil([&] {
+  PumpDialogUntil([&] {
     found = nullptr;
     for (HWND w = FindWindowA("#32770", nullptr); w != nullptr; w = FindWindowExA(nullptr, w, "#32770", nullptr)) {
       if (w != owner && GetWindow(w, GW_OWNER) == owner && IsWindowVisible(w)) found = w;

@@ -19,18 +19,9 @@
 #include "screen/image/gdi_picture.h"
 #include "screen/image/resource_bitmap.h"
 #include "shell/comrix_display.h"
+#include "shell/main_dialog_layout.h"
 #include "shell/skin_dialog.h"
-
-// Pumps until the condition holds or the time is up; returns the condition.
-template <typename Cond>
-bool PumpUntil(Cond cond, DWORD limit_ms = 3000) {
-  DWORD start = GetTickCount();
-  while (!cond() && GetTickCount() - start < limit_ms) {
-    PumpMessages();
-    Sleep(1);
-  }
-  return cond();
-}
+#include "tests/base/pump_until.h"
 
 // The client area of a window as it is painted, read through its DC.
 inline Picture ClientPixels(HWND w) {
@@ -150,16 +141,7 @@ class SkinTestDialog : public CSkinDialog {
   BOOL OnInitDialog() override {
     CSkinDialog::OnInitDialog();
     Display.SubclassDlgItem(IDC_STATUS_DISPLAY, *this);
-    // The main dialog's layout in client pixels; the display where its
-    // template puts it with 6 x 13 pixels per unit pair.
-    MoveWindow(GetDlgItem(IDC_STATUS_DISPLAY), 8, 11, 212, 177, TRUE);
-    const struct {
-      int id, x, y;
-    } places[] = {{IDC_SHOW_HINT_BUTTON, 11, 235},
-                  {IDC_PLAY_HINT_BUTTON, 11, 267},
-                  {IDC_AUTOPLAY_BUTTON, 123, 235},
-                  {IDC_COLLAPSE_BUTTON, 123, 267}};
-    for (const auto& p : places) MoveWindow(GetDlgItem(p.id), p.x, p.y, 93, 32, TRUE);
+    LayOutMainDialogControls(hwnd());
     SetWindowPos(hwnd(), HWND_TOPMOST, 40, 40, 0, 0, SWP_NOSIZE);
     if (on_init) on_init(*this);
     return TRUE;

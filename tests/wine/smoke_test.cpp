@@ -7,6 +7,7 @@
 #include "base/gdi_holders.h"
 #include "base/geometry.h"
 #include "base/window_helpers.h"
+#include "tests/base/pump_until.h"
 
 namespace {
 
@@ -38,17 +39,6 @@ LRESULT CALLBACK TestWndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
   }
   return DefWindowProcA(w, msg, wp, lp);
-}
-
-// Pumps until the condition holds or the time is up; returns the condition.
-template <typename Cond>
-bool PumpUntil(Cond cond, DWORD limit_ms = 3000) {
-  DWORD start = GetTickCount();
-  while (!cond() && GetTickCount() - start < limit_ms) {
-    PumpMessages();
-    Sleep(1);
-  }
-  return cond();
 }
 
 class RealWindow : public ::testing::Test {

@@ -57,7 +57,12 @@ TEST(TarrowinExe, FindsThePracticeGameOnceTheBrowsersZoomIsReset) {
   ASSERT_TRUE(tarrowin.ok());
   // The new window waits for its zoom reset, which needs it in front.
   EXPECT_TRUE(WaitFor([&] { return tarrowin.StatusShows("searching for game area"); }, 20000));
-  SetForegroundWindow(browser.window());
+  // The player clicks the browser's tab strip, which brings it to the front
+  // (a SetForegroundWindow from this process is not always granted).
+  RECT frame;
+  GetWindowRect(browser.window(), &frame);
+  PressAt(POINT{frame.left + 300, frame.top + 45}, 60);
+  EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == browser.window(); }, 5000));
   EXPECT_TRUE(WaitFor([&] { return browser.ReadTruth().zoom == 100; }, 32000)) << "no Ctrl+0 came";
   EXPECT_TRUE(WaitFor([&] { return tarrowin.StatusShows("Monitoring game..."); }, 20000));
   EXPECT_EQ(tarrowin.Close(10000), 0);

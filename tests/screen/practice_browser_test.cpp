@@ -23,14 +23,14 @@
 #include "screen/image/capture.h"
 #include "screen/play_settings.h"
 #include "screen/screen_reading.h"
-#include "tests/screen/practice_browser_run.h"
 #include "tests/screen/screen_testing.h"
 #include "tests/screen/test_windows.h"
+#include "tests/wine/practice_browser_process.h"
 
 namespace {
 
-using practice_run::PracticeBrowser;
-using practice_run::Truth;
+using practice_process::PracticeBrowser;
+using practice_process::Truth;
 
 DWORD now = 0;
 DWORD SeamClock() { return now; }
@@ -115,8 +115,8 @@ TEST_F(PracticeBrowserTest, FlowFromDealToDealReadInEveryLook) {
     ASSERT_EQ(t.screen, 4) << look;
     // Found within six calls, wherever the game lies.
     ASSERT_NE(ReadUntilShown(browser, &t, 6), 0) << look << " first board";
-    EXPECT_EQ(ChromeWindow, browser.top()) << look;
-    EXPECT_TRUE(Same(screen.GameOrigin, t.WindowOrigin())) << look;
+    EXPECT_EQ(ChromeWindow, browser.window()) << look;
+    EXPECT_TRUE(Same(screen.GameOrigin, t.ToWindow(t.origin))) << look;
 
     int previous = 4;
     for (int step = 0; step < 20; ++step) {
@@ -134,8 +134,8 @@ TEST_F(PracticeBrowserTest, FlowFromDealToDealReadInEveryLook) {
       between.insert(states.begin(), states.end());
       EXPECT_TRUE(states.empty() || (states.size() == 1 && *states.begin() == 8)) << what;
       previous = t.screen;
-      EXPECT_TRUE(Same(screen.GameOrigin, t.WindowOrigin()))
-          << what << ": " << Str(screen.GameOrigin) << " truth " << Str(t.WindowOrigin());
+      EXPECT_TRUE(Same(screen.GameOrigin, t.ToWindow(t.origin)))
+          << what << ": " << Str(screen.GameOrigin) << " truth " << Str(t.ToWindow(t.origin));
       markers.insert(t.marker);
       if (t.screen == 4 && t.deal == 3) break;  // past the site page
       POINT click = NextClick(screen, flags);
@@ -161,7 +161,7 @@ TEST_F(PracticeBrowserTest, MovedWindowStaysLocatedResizedOneLosesItGoneFindsNot
   EXPECT_EQ(ChromeWindow, nullptr);
 
   for (POINT to : {POINT{120, 90}, POINT{3, 200}}) {
-    SetWindowPos(browser->top(), nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(browser->window(), nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     test_windows::Pump(80);
     EXPECT_TRUE(screen.FindGame()) << Str(to);
     EXPECT_TRUE(GameLocated) << Str(to);
@@ -170,8 +170,8 @@ TEST_F(PracticeBrowserTest, MovedWindowStaysLocatedResizedOneLosesItGoneFindsNot
   }
   for (SIZE grow : {SIZE{1, 0}, SIZE{0, -1}}) {
     RECT r;
-    GetWindowRect(browser->top(), &r);
-    SetWindowPos(browser->top(), nullptr, 0, 0, Width(r) + grow.cx, Height(r) + grow.cy,
+    GetWindowRect(browser->window(), &r);
+    SetWindowPos(browser->window(), nullptr, 0, 0, Width(r) + grow.cx, Height(r) + grow.cy,
                  SWP_NOMOVE | SWP_NOZORDER);
     test_windows::Pump(80);
     EXPECT_FALSE(screen.FindGame()) << grow.cx << "," << grow.cy;
@@ -183,7 +183,7 @@ TEST_F(PracticeBrowserTest, MovedWindowStaysLocatedResizedOneLosesItGoneFindsNot
   }
 
   // IsActive needs the game in front.
-  SetForegroundWindow(browser->top());
+  SetForegroundWindow(browser->window());
   test_windows::Pump(50);
   EXPECT_TRUE(screen.IsActive());
 
@@ -213,7 +213,7 @@ TEST_F(PracticeBrowserTest, RenderAreaTooHighCorrectedTo843By600ThenTo848) {
   EXPECT_EQ(sizes[1], std::make_pair(843, 600));
   EXPECT_EQ(sizes[2], std::make_pair(848, 600));
   EXPECT_EQ(sizes[3], std::make_pair(848, 600));
-  EXPECT_EQ(ChromeWindow, browser.top());
+  EXPECT_EQ(ChromeWindow, browser.window());
   Truth t = browser.FreshTruth();
   EXPECT_EQ(t.render_width, 848);
   EXPECT_EQ(t.render_height, 600);
@@ -242,7 +242,7 @@ TEST_F(PracticeBrowserTest, ZoomedPageNotFoundUntilTheZoomReset) {
   other->ToFront();
   now = 3000;
   screen.FindGame();
-  SetForegroundWindow(browser.top());
+  SetForegroundWindow(browser.window());
   test_windows::Pump(50);
   AutoPlayOn = true;
   screen.FindGame();
@@ -260,7 +260,7 @@ TEST_F(PracticeBrowserTest, ZoomedPageNotFoundUntilTheZoomReset) {
   t = browser.FreshTruth();
   EXPECT_NE(ReadUntilShown(browser, &t, 6), 0) << "found once the zoom is 100 %";
   EXPECT_EQ(ScreenState, 4);
-  EXPECT_TRUE(Same(screen.GameOrigin, t.WindowOrigin()));
+  EXPECT_TRUE(Same(screen.GameOrigin, t.ToWindow(t.origin)));
 }
 
 // Not a test of speed: the time one real read takes, capture included, on
@@ -280,7 +280,7 @@ TEST_F(PracticeBrowserTest, TimeOfOneRealScreenRead) {
   const double ms = std::chrono::duration<double, std::milli>(end - start).count() / kReads;
   std::cout << "one screen read of the card board with its capture: " << ms << " ms\n";
   start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kReads; ++i) CaptureWindow(browser.top(), WindowCapture);
+  for (int i = 0; i < kReads; ++i) CaptureWindow(browser.window(), WindowCapture);
   end = std::chrono::steady_clock::now();
   std::cout << "capture alone: "
             << std::chrono::duration<double, std::milli>(end - start).count() / kReads << " ms\n";

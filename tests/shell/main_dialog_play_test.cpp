@@ -133,7 +133,9 @@ TEST_F(MainDialogPlayTest, ShowHintPutsTheMarkersOnTheEnginesMove) {
   for (const auto& column : t.columns) {
     for (const auto& c : column) on_board = on_board || lies_at_move(c.at);
   }
-  for (const auto& e : t.elements) on_board = on_board || (e.first == 13 && lies_at_move(e.second));
+  for (const auto& e : t.elements) {
+    on_board = on_board || (e.first == 13 && lies_at_move(e.second.centre));
+  }
   EXPECT_TRUE(on_board) << "the move from " << from.x << "," << from.y << " is no card of the board";
 }
 

@@ -9,39 +9,13 @@
 #include "screen/image/picture.h"
 #include "screen/image/resource_bitmap.h"
 #include "screen/image/screen_copy.h"
+#include "tests/wine/wine_process.h"
 
 namespace {
 
 constexpr const char* kMainTitle = "Tarrowin 6.2 - Pogo version";
 
-// A path the build gave as a Unix path, reached through drive Z:.
-std::string WinePath(const char* unix_path) {
-  std::string path = std::string("Z:") + unix_path;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  return path;
-}
-
 std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of('\\')); }
-
-struct EnumSearch {
-  DWORD process;
-  HWND found;
-};
-
-BOOL CALLBACK FindMainDialog(HWND w, LPARAM lp) {
-  auto* s = reinterpret_cast<EnumSearch*>(lp);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
-  char title[64] = {};
-  GetWindowTextA(w, title, sizeof title);
-  if (pid == s->process && IsWindowVisible(w) && std::string(title) == kMainTitle) {
-    s->found = w;
-    return FALSE;
-  }
-  return TRUE;
-}
 
 void SendMouse(DWORD flags, POINT screen) {
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
@@ -81,7 +55,7 @@ TarrowinProcess::TarrowinProcess(const std::string& settings_ini) {
   folder_ = std::string(temp) + "tarrowin_run_" + std::to_string(GetCurrentProcessId()) + "_" +
             std::to_string(++started);
   CreateDirectoryA(folder_.c_str(), nullptr);
-  const std::string exe = WinePath(TW_TARROWIN_EXE);
+  const std::string exe = wine_process::ZPath(TW_TARROWIN_EXE);
   const std::string program = folder_ + "\\tarrowin.exe";
   if (!CopyFileA(exe.c_str(), program.c_str(), FALSE)) return;
   CopyFileA((FolderOf(exe) + "\\Register.dll").c_str(), (folder_ + "\\Register.dll").c_str(), FALSE);
@@ -102,9 +76,7 @@ TarrowinProcess::TarrowinProcess(const std::string& settings_ini) {
   WaitForInputIdle(process_.hProcess, 10000);
   WaitFor(
       [&] {
-        EnumSearch s{process_.dwProcessId, nullptr};
-        EnumWindows(FindMainDialog, reinterpret_cast<LPARAM>(&s));
-        window_ = s.found;
+        window_ = wine_process::VisibleWindowOf(process_.dwProcessId, kMainTitle);
         return window_ != nullptr;
       },
       20000);

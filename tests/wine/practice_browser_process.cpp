@@ -1,19 +1,29 @@
 #include "tests/wine/practice_browser_process.h"
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
+
+#include "practice/browser/browser_window.h"
+#include "tests/base/pump_until.h"
+#include "tests/wine/wine_process.h"
 
 namespace practice_process {
 
 namespace {
 
+// Opened so that the writer can replace or extend the file while it is
+// read: a replacement refused would lose that truth.
 std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::string();
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  std::string text;
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return text;
+  char buffer[4096];
+  DWORD n = 0;
+  while (ReadFile(f, buffer, sizeof buffer, &n, nullptr) && n > 0) text.append(buffer, n);
+  CloseHandle(f);
+  return text;
 }
 
 bool ParseCard(const std::string& word, TruthCard* c) {
@@ -25,6 +35,7 @@ bool ParseCard(const std::string& word, TruthCard* c) {
   return true;
 }
 
+// The cards of the rest of the line; "-" (an empty foundation) is none.
 std::vector<TruthCard> ParseCards(std::istringstream& line) {
   std::vector<TruthCard> cards;
   std::string word;
@@ -35,32 +46,11 @@ std::vector<TruthCard> ParseCards(std::istringstream& line) {
   return cards;
 }
 
-struct EnumSearch {
-  DWORD process;
-  HWND found;
-};
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
-BOOL CALLBACK FindProcessWindow(HWND w, LPARAM lp) {
-  auto* s = reinterpret_cast<EnumSearch*>(lp);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
-  char name[64] = {};
-  GetClassNameA(w, name, sizeof(name));
-  if (pid == s->process && IsWindowVisible(w) && std::string(name) == "Chrome_WidgetWin_1") {
-    s->found = w;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The test program's folder: practice_browser.exe's path is given at build
-// time as a Unix path, which Wine reaches through drive Z:.
-std::string BrowserExe() {
-  std::string path = std::string("Z:") + TW_PRACTICE_BROWSER;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  return path;
+// Dispatches this thread's messages for about ms milliseconds.
+void Pump(DWORD ms) {
+  PumpUntil([] { return false; }, ms);
 }
 
 }  // namespace
@@ -74,29 +64,41 @@ bool ParseTruth(const std::string& text, Truth* out) {
     std::istringstream line(raw);
     std::string key;
     line >> key;
-    if (key == "frame") line >> t.frame;
-    else if (key == "zoom") line >> t.zoom;
-    else if (key == "page") line >> t.page.x >> t.page.y;
-    else if (key == "screen") line >> t.screen;
-    else if (key == "deal") {
-      std::string w1, w2;
+    if (key == "frame") {
+      line >> t.frame;
+    } else if (key == "zoom") {
+      line >> t.zoom;
+    } else if (key == "render") {
+      line >> t.render_width >> t.render_height;
+    } else if (key == "page") {
+      line >> t.page.x >> t.page.y;
+    } else if (key == "screen") {
+      line >> t.screen;
+    } else if (key == "deal") {
+      std::string dealt_word, moves_word;
       int dealt = 0;
-      line >> t.deal >> w1 >> dealt >> w2 >> t.moves;
+      line >> t.deal >> dealt_word >> dealt >> moves_word >> t.moves;
       t.dealt = dealt != 0;
-    } else if (key == "origin") line >> t.origin.x >> t.origin.y;
-    else if (key == "flags") line >> t.flags;
-    else if (key == "element") {
-      int e = 0, id = 0;
-      POINT c{0, 0};
-      line >> e >> id >> c.x >> c.y;
-      t.elements[e] = c;
-    } else if (key == "waste") t.waste = ParseCards(line);
-    else if (key == "foundation") {
-      int k = 0;
+    } else if (key == "origin") {
+      line >> t.origin.x >> t.origin.y;
+    } else if (key == "marker") {
+      line >> t.marker;
+    } else if (key == "flags") {
+      line >> t.flags;
+    } else if (key == "element") {
+      int e = 0;
+      TruthElement element;
+      if (line >> e >> element.template_id >> element.centre.x >> element.centre.y) {
+        t.elements[e] = element;
+      }
+    } else if (key == "waste") {
+      t.waste = ParseCards(line);
+    } else if (key == "foundation") {
+      int k = -1;
       line >> k;
       if (k >= 0 && k < 4) t.foundations[k] = ParseCards(line);
     } else if (key == "column") {
-      int c = 0;
+      int c = -1;
       line >> c;
       if (c >= 0 && c < 7) t.columns[c] = ParseCards(line);
     } else if (key == "dragging") {
@@ -124,54 +126,105 @@ PracticeBrowser::PracticeBrowser(const std::vector<std::string>& options) {
   DeleteFileA(log_path_.c_str());
   DeleteFileA(truth_path_.c_str());
 
-  std::string command = "\"" + BrowserExe() + "\"";
-  for (const std::string& o : options) command += " " + o;
-  command += " --log \"" + log_path_ + "\" --truth \"" + truth_path_ + "\"";
+  std::string command = Quoted(wine_process::ZPath(TW_PRACTICE_BROWSER));
+  for (const std::string& o : options) command += " " + Quoted(o);
+  command += " --log " + Quoted(log_path_) + " --truth " + Quoted(truth_path_);
   STARTUPINFOA si = {};
   si.cb = sizeof(si);
   std::vector<char> line(command.begin(), command.end());
   line.push_back('\0');
   if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
                       &process_)) {
+    error_ = "CreateProcess failed (" + std::to_string(GetLastError()) + "): " + command;
     return;
   }
   WaitForInputIdle(process_.hProcess, 5000);
-  DWORD start = GetTickCount();
-  while (GetTickCount() - start < 15000) {
-    EnumSearch s{process_.dwProcessId, nullptr};
-    EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&s));
-    if (s.found != nullptr && ReadTruth().frame >= 0) {
-      window_ = s.found;
-      page_ = FindWindowExA(window_, nullptr, "Chrome_RenderWidgetHostHWND", nullptr);
-      break;
+  // The page child comes a moment after the top-level window; the first
+  // truth is written once both are there.
+  const DWORD start = GetTickCount();
+  while (!ok() && GetTickCount() - start < 15000) {
+    HWND top = wine_process::VisibleWindowOf(process_.dwProcessId, nullptr);
+    if (top != nullptr && ReadTruth().frame >= 0) {
+      window_ = top;
+      page_ = FindWindowExA(window_, nullptr, nullptr, nullptr);
+    } else {
+      Pump(20);
     }
-    Sleep(20);
+  }
+  if (!ok()) {
+    DWORD code = 0;
+    GetExitCodeProcess(process_.hProcess, &code);
+    error_ = "no window (exit code " + std::to_string(code) + "): " + command;
+    return;
   }
   Settle();
 }
 
 PracticeBrowser::~PracticeBrowser() {
-  if (process_.hProcess == nullptr) return;
-  if (window_ != nullptr) PostMessageA(window_, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(process_.hProcess, 3000) != WAIT_OBJECT_0) {
-    TerminateProcess(process_.hProcess, 1);
-    WaitForSingleObject(process_.hProcess, 3000);
+  if (process_.hProcess != nullptr) {
+    if (window_ != nullptr && IsWindow(window_)) PostMessageA(window_, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process_.hProcess, 3000) != WAIT_OBJECT_0) {
+      TerminateProcess(process_.hProcess, 1);
+      WaitForSingleObject(process_.hProcess, 3000);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
   }
-  CloseHandle(process_.hThread);
-  CloseHandle(process_.hProcess);
-  DeleteFileA(log_path_.c_str());
-  DeleteFileA(truth_path_.c_str());
+  // The writer's file beside the truth stays behind when it was ended while
+  // it wrote.
+  for (const std::string& path : {log_path_, truth_path_, truth_path_ + ".new"}) {
+    DeleteFileA(path.c_str());
+  }
   RemoveDirectoryA(folder_.c_str());
 }
 
 Truth PracticeBrowser::ReadTruth() const {
   Truth t;
-  // The file is rewritten whole; a read in the middle of a write is retried.
+  // The file is replaced whole; a read that finds no whole truth (none
+  // written yet, or the replacement under way) is tried again.
   for (int attempt = 0; attempt < 50; ++attempt) {
     if (ParseTruth(ReadWholeFile(truth_path_), &t)) return t;
     Sleep(2);
   }
   return Truth();
+}
+
+Truth PracticeBrowser::WaitForTruth(int after) const {
+  const DWORD start = GetTickCount();
+  Truth t = ReadTruth();
+  while (t.frame <= after && GetTickCount() - start < 1000) {
+    Pump(10);
+    t = ReadTruth();
+  }
+  return t;
+}
+
+Truth PracticeBrowser::FreshTruth() const {
+  const int before = ReadTruth().frame;
+  PostMessageA(window_, practice::kWriteTruthMessage, 0, 0);
+  return WaitForTruth(before);
+}
+
+Truth PracticeBrowser::ClickAt(POINT window_point) const {
+  const int before = ReadTruth().frame;
+  RECT outer, inner;
+  GetWindowRect(window_, &outer);
+  GetWindowRect(page_, &inner);
+  const LPARAM at = MAKELPARAM(window_point.x - (inner.left - outer.left),
+                               window_point.y - (inner.top - outer.top));
+  PostMessageA(page_, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageA(page_, WM_LBUTTONUP, 0, at);
+  Truth t = WaitForTruth(before);
+  // Until the truth settles (a press and a release may each change the
+  // frame); the page paints after the truth is written.
+  for (int i = 0; i < 20; ++i) {
+    Pump(15);
+    Truth later = ReadTruth();
+    if (later.frame == t.frame) break;
+    if (later.frame > t.frame) t = later;
+  }
+  Pump(30);
+  return t;
 }
 
 std::vector<std::string> PracticeBrowser::LogLines() const {

@@ -1,7 +1,7 @@
 // The practice browser window program run as a separate process for tests
 // under Wine: started with its move log and truth files in a fresh folder,
-// found by its window, and read back through those files. Windows build
-// only.
+// found by its window, read back through those files, clicked with mouse
+// messages on its page, and closed with its holder. Windows build only.
 #pragma once
 
 #include <windows.h>
@@ -20,19 +20,28 @@ struct TruthCard {
   POINT at{-1, -1};
 };
 
+// A shown element: the template its detector finds and its centre (page).
+struct TruthElement {
+  int template_id = 0;
+  POINT centre{0, 0};
+};
+
 // The truth file of one frame.
 struct Truth {
   int frame = -1;
   int zoom = 0;
+  int render_width = 0;  // the page child's client size
+  int render_height = 0;
   POINT page{0, 0};  // page pixel (0, 0) in game-window coordinates
   int screen = 0;
   int deal = -1;
   bool dealt = false;
   int moves = 0;
-  POINT origin{0, 0};
+  POINT origin{0, 0};  // the game origin the location step finds (page)
+  int marker = 0;
   std::string flags;
-  std::map<int, POINT> elements;  // shown elements and their centres (page)
-  std::vector<TruthCard> waste;   // the playable card first
+  std::map<int, TruthElement> elements;  // the shown ones
+  std::vector<TruthCard> waste;          // the playable card first
   std::vector<TruthCard> foundations[4];
   std::vector<TruthCard> columns[7];  // base card first
   bool dragging = false;
@@ -55,13 +64,26 @@ class PracticeBrowser {
   PracticeBrowser(const PracticeBrowser&) = delete;
   PracticeBrowser& operator=(const PracticeBrowser&) = delete;
 
-  bool ok() const { return window_ != nullptr; }
+  bool ok() const { return window_ != nullptr && page_ != nullptr; }
+  // Why not, when not.
+  const std::string& error() const { return error_; }
   // The top-level window and the page child.
   HWND window() const { return window_; }
   HWND page() const { return page_; }
 
-  // The truth as it stands now; frame -1 while it cannot be read.
+  // The truth as it stands now; frame -1 while it cannot be read. The frame
+  // number tells rewrites apart.
   Truth ReadTruth() const;
+  // Waits, dispatching this thread's messages, for a truth newer than frame
+  // `after`, up to a second; the truth read last.
+  Truth WaitForTruth(int after) const;
+  // Asks for the truth to be written again, and waits for it.
+  Truth FreshTruth() const;
+  // A click at a game-window point: press and release posted to the page
+  // child. Waits until the truth was rewritten (or a second has passed) and
+  // settles, and the page has been painted.
+  Truth ClickAt(POINT window_point) const;
+
   // Waits until the log has more than `log_lines` lines, up to limit_ms,
   // then until the window has handled what came before (its truth is then
   // written) and painted it. True when the log grew.
@@ -76,6 +98,7 @@ class PracticeBrowser {
   std::string folder_;
   std::string log_path_;
   std::string truth_path_;
+  std::string error_;
   PROCESS_INFORMATION process_{};
   HWND window_ = nullptr;
   HWND page_ = nullptr;

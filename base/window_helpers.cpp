@@ -39,6 +39,30 @@ bool IsMouseButtonDown(int button) {
   return (GetAsyncKeyState(key) & 0x8000) != 0;
 }
 
+INPUT MouseRecordAt(POINT screen, DWORD buttons) {
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = (screen.x * 65536 + sw - 1) / sw;
+  in.mi.dy = (screen.y * 65536 + sh - 1) / sh;
+  in.mi.dwFlags = buttons | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  return in;
+}
+
+void SendMouseAt(POINT screen, DWORD buttons) {
+  INPUT in = MouseRecordAt(screen, buttons);
+  SendInput(1, &in, sizeof(INPUT));
+}
+
+void PressAt(POINT screen, DWORD hold_ms) {
+  SendMouseAt(screen);
+  Sleep(60);
+  SendMouseAt(screen, MOUSEEVENTF_LEFTDOWN);
+  Sleep(hold_ms);
+  SendMouseAt(screen, MOUSEEVENTF_LEFTUP);
+  Sleep(60);
+}
+
 HWND GetTopLevelWindow(HWND w) {
   if (w == nullptr) return nullptr;
   HWND desktop = GetDesktopWindow();

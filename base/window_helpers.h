@@ -19,6 +19,17 @@ void WaitPumping(unsigned ms);
 // buttons are honoured.
 bool IsMouseButtonDown(int button);
 
+// Real mouse input at a screen point, as a hand on the mouse gives it, for
+// the tools and tests that work a window from outside. The record moves the
+// pointer there and carries `buttons` (MOUSEEVENTF_ down/up flags; 0 for a
+// plain move). Its absolute coordinate rounds up, so that the system's
+// scaling back lands on the pixel meant.
+INPUT MouseRecordAt(POINT screen, DWORD buttons = 0);
+void SendMouseAt(POINT screen, DWORD buttons = 0);
+// Moves to the point, presses the primary button there, holds it hold_ms
+// and releases it, with a 60 ms settle before and after.
+void PressAt(POINT screen, DWORD hold_ms);
+
 // The top-level window that holds w (w itself for a top-level window).
 HWND GetTopLevelWindow(HWND w);
 POINT WindowPointToScreen(HWND w, int x, int y);

@@ -56,16 +56,6 @@ void CaptureBoard() {
   BoardThumbnail.Attach(crop);
 }
 
-void MouseTo(POINT p) {
-  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = (p.x * 65536 + sw - 1) / sw;
-  in.mi.dy = (p.y * 65536 + sh - 1) / sh;
-  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &in, sizeof(INPUT));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +86,7 @@ int main(int argc, char** argv) {
 
   RECT b;
   GetWindowRect(dialog.show_hint().hwnd(), &b);
-  MouseTo(POINT{(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+  SendMouseAt(POINT{(b.left + b.right) / 2, (b.top + b.bottom) / 2});
   WaitPumping(400);
 
   RECT w;

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/window_helpers.h"
 #include "res/resource.h"
 #include "screen/image/picture.h"
 #include "screen/image/resource_bitmap.h"
@@ -32,26 +33,6 @@
 namespace {
 
 HWND FindTitled(const char* title) { return FindWindowA(nullptr, title); }
-
-void SendMouse(DWORD flags, POINT screen) {
-  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  // Rounded up, so that the system's scaling lands on the pixel meant.
-  in.mi.dx = (screen.x * 65536 + sw - 1) / sw;
-  in.mi.dy = (screen.y * 65536 + sh - 1) / sh;
-  in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &in, sizeof(INPUT));
-}
-
-void Press(POINT screen, DWORD hold_ms) {
-  SendMouse(0, screen);
-  Sleep(60);
-  SendMouse(MOUSEEVENTF_LEFTDOWN, screen);
-  Sleep(hold_ms);
-  SendMouse(MOUSEEVENTF_LEFTUP, screen);
-  Sleep(60);
-}
 
 POINT ControlCentre(HWND control) {
   RECT r;
@@ -119,15 +100,15 @@ int main(int argc, char** argv) {
   if (command == "click" && argc == 4) {
     HWND control = GetDlgItem(w, number(3));
     if (control == nullptr) return 1;
-    Press(ControlCentre(control), 60);
+    PressAt(ControlCentre(control), 60);
     return 0;
   }
   if (command == "click-at" && argc == 5) {
-    Press(WindowPoint(w, number(3), number(4)), 60);
+    PressAt(WindowPoint(w, number(3), number(4)), 60);
     return 0;
   }
   if (command == "hold" && argc == 6) {
-    Press(WindowPoint(w, number(3), number(4)), static_cast<DWORD>(number(5)));
+    PressAt(WindowPoint(w, number(3), number(4)), static_cast<DWORD>(number(5)));
     return 0;
   }
   if (command == "autoplay" && argc == 3) {

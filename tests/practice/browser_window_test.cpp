@@ -143,16 +143,6 @@ void Key(WORD vk, bool up) {
   SendInput(1, &in, sizeof(INPUT));
 }
 
-void MouseTo(POINT screen) {
-  int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = (screen.x * 65536 + sw - 1) / sw;
-  in.mi.dy = (screen.y * 65536 + sh - 1) / sh;
-  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &in, sizeof(INPUT));
-}
-
 void Button(bool up) {
   INPUT in = {};
   in.type = INPUT_MOUSE;
@@ -163,7 +153,7 @@ void Button(bool up) {
 POINT Plus(POINT a, int dx, int dy) { return POINT{a.x + dx, a.y + dy}; }
 
 void ClickAt(POINT screen) {
-  MouseTo(screen);
+  SendMouseAt(screen);
   Button(false);
   Sleep(10);
   Button(true);
@@ -277,10 +267,10 @@ TEST_F(BrowserWindowTest, ClicksDealAndTurnTheStockAndADragAndADoubleClickArrive
   // A drag of column 0's card onto the felt, which the board returns.
   POINT m = TableauCardMarker(o, k, 0, 0);
   POINT from = Plus(page, m.x - 24, m.y + 8), to = Plus(page, o.x + 5, o.y - 440);
-  MouseTo(from);
+  SendMouseAt(from);
   Button(false);
-  MouseTo(Plus(from, (to.x - from.x) / 2, (to.y - from.y) / 2));
-  MouseTo(to);
+  SendMouseAt(Plus(from, (to.x - from.x) / 2, (to.y - from.y) / 2));
+  SendMouseAt(to);
   Button(true);
   ASSERT_TRUE(WaitFor([&] {
     return browser_->LogHas("deal 0 refused drag drag 1 from column 0 to nowhere");
@@ -289,7 +279,7 @@ TEST_F(BrowserWindowTest, ClicksDealAndTurnTheStockAndADragAndADoubleClickArrive
   m = TableauCardMarker(o, k, 6, 0);
   Card c = k.columns[6].face_up.back();
   std::string card = std::string(1, RankLetter(c.rank)) + c.suit;
-  MouseTo(Plus(page, m.x - 24, m.y + 8));
+  SendMouseAt(Plus(page, m.x - 24, m.y + 8));
   Button(false);
   Button(true);
   Button(false);

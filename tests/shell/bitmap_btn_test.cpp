@@ -17,22 +17,22 @@ constexpr POINT kAway{1200, 1000};  // a screen point outside the dialog
 TEST_F(SkinnedWindow, TheFaceLightsWhileTheMouseIsOverTheButton) {
   CBitmapBtn& b = dialog_.autoplay();
   ASSERT_TRUE(ShowsFace(b, IDB_AUTOPLAY_NORMAL));
-  MouseTo(CentreOnScreen(b.hwnd()));
+  SendMouseAt(CentreOnScreen(b.hwnd()));
   EXPECT_TRUE(ShowsFace(b, IDB_AUTOPLAY_HOVER));
   EXPECT_TRUE(b.hover());
   EXPECT_EQ(GetCapture(), b.hwnd()) << "the lit button holds the capture to see the mouse leave";
   // Over another button: this one goes dark, that one lights.
-  MouseTo(CentreOnScreen(dialog_.collapse().hwnd()));
+  SendMouseAt(CentreOnScreen(dialog_.collapse().hwnd()));
   EXPECT_TRUE(ShowsFace(b, IDB_AUTOPLAY_NORMAL));
   EXPECT_TRUE(ShowsFace(dialog_.collapse(), IDB_COLLAPSE_HOVER));
-  MouseTo(kAway);
+  SendMouseAt(kAway);
   EXPECT_TRUE(ShowsFace(dialog_.collapse(), IDB_COLLAPSE_NORMAL));
   EXPECT_TRUE(PumpUntil([] { return GetCapture() == nullptr; }));
 }
 
 TEST_F(SkinnedWindow, APressShowsThePressedFaceAndTheClickIsTheDialogsCommand) {
   CBitmapBtn& b = dialog_.play_hint();
-  MouseTo(CentreOnScreen(b.hwnd()));
+  SendMouseAt(CentreOnScreen(b.hwnd()));
   ASSERT_TRUE(ShowsFace(b, IDB_PLAY_HINT_HOVER));
   MouseButton(true);
   EXPECT_TRUE(ShowsFace(b, IDB_PLAY_HINT_PRESSED)) << "pressed wins over hover";
@@ -43,7 +43,7 @@ TEST_F(SkinnedWindow, APressShowsThePressedFaceAndTheClickIsTheDialogsCommand) {
   EXPECT_EQ(dialog_.commands[0].code, static_cast<UINT>(BN_CLICKED));
   EXPECT_EQ(dialog_.commands.size(), 1u);
   EXPECT_TRUE(ShowsFace(b, IDB_PLAY_HINT_HOVER)) << "still under the mouse after the click";
-  MouseTo(kAway);
+  SendMouseAt(kAway);
   EXPECT_TRUE(ShowsFace(b, IDB_PLAY_HINT_NORMAL));
 }
 
@@ -52,13 +52,13 @@ TEST_F(SkinnedWindow, ADisabledButtonShowsItsDisabledFace) {
   b.EnableWindow(false);
   EXPECT_TRUE(ShowsFace(b, IDB_COLLAPSE_DISABLED));
   // A click on it is no command.
-  MouseTo(CentreOnScreen(b.hwnd()));
+  SendMouseAt(CentreOnScreen(b.hwnd()));
   MouseButton(true);
   MouseButton(false);
   WaitPumping(50);
   EXPECT_TRUE(dialog_.commands.empty());
   b.EnableWindow(true);
-  MouseTo(kAway);
+  SendMouseAt(kAway);
   EXPECT_TRUE(ShowsFace(b, IDB_COLLAPSE_NORMAL));
 }
 
@@ -66,20 +66,20 @@ TEST_F(SkinnedWindow, ADragThatEntersTheButtonDoesNotLightIt) {
   CBitmapBtn& b = dialog_.autoplay();
   RECT r;
   GetWindowRect(b.hwnd(), &r);
-  MouseTo(POINT{r.left - 40, (r.top + r.bottom) / 2});  // on the skin, left of the button
+  SendMouseAt(POINT{r.left - 40, (r.top + r.bottom) / 2});  // on the skin, left of the button
   MouseButton(true);
-  MouseTo(CentreOnScreen(b.hwnd()));
+  SendMouseAt(CentreOnScreen(b.hwnd()));
   WaitPumping(50);
   EXPECT_FALSE(b.hover());
   EXPECT_TRUE(ShowsFace(b, IDB_AUTOPLAY_NORMAL));
   MouseButton(false);
-  MouseTo(kAway);
+  SendMouseAt(kAway);
   WaitPumping(20);
 }
 
 TEST_F(SkinnedWindow, NewFacesShowAtTheNextPaintAndReleaseTheCapture) {
   CBitmapBtn& b = dialog_.autoplay();
-  MouseTo(CentreOnScreen(b.hwnd()));
+  SendMouseAt(CentreOnScreen(b.hwnd()));
   ASSERT_TRUE(PumpUntil([&b] { return b.hover(); }));
   b.LoadBitmaps(IDB_STOP_NORMAL, IDB_STOP_HOVER, IDB_STOP_PRESSED, IDB_STOP_DISABLED);
   EXPECT_FALSE(b.hover());
@@ -90,16 +90,16 @@ TEST_F(SkinnedWindow, NewFacesShowAtTheNextPaintAndReleaseTheCapture) {
   EXPECT_EQ(ButtonPixels(b), LoadBitmapResource(IDB_STOP_NORMAL));
   // The mouse is still there: its next move lights the new hover face.
   EXPECT_TRUE(ShowsFace(b, IDB_STOP_HOVER));
-  MouseTo(kAway);
+  SendMouseAt(kAway);
 }
 
 TEST_F(SkinnedWindow, ALatchedButtonShowsItsPressedFaceUntilTheMouseComes) {
   CBitmapBtn& b = dialog_.collapse();
   b.SetLatched(true);
   EXPECT_TRUE(ShowsFace(b, IDB_COLLAPSE_PRESSED));
-  MouseTo(CentreOnScreen(b.hwnd()));
+  SendMouseAt(CentreOnScreen(b.hwnd()));
   EXPECT_TRUE(ShowsFace(b, IDB_COLLAPSE_HOVER));
-  MouseTo(kAway);
+  SendMouseAt(kAway);
   EXPECT_TRUE(ShowsFace(b, IDB_COLLAPSE_PRESSED));
   b.SetLatched(false);
   EXPECT_TRUE(ShowsFace(b, IDB_COLLAPSE_NORMAL));

@@ -98,16 +98,9 @@ inline POINT CentreOf(HWND w) {
   return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// Real mouse input. Absolute coordinates round up so that the system's
-// scaling lands on the pixel meant.
+// Real mouse input.
 inline void MouseTo(POINT screen) {
-  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = (screen.x * 65536 + sw - 1) / sw;
-  in.mi.dy = (screen.y * 65536 + sh - 1) / sh;
-  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &in, sizeof(INPUT));
+  SendMouseAt(screen);
   Wait(20);
 }
 

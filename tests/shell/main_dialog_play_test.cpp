@@ -44,7 +44,7 @@ class MainDialogPlayTest : public ::testing::Test {
     screen_testing::ResetScreenState();
     ResetPlayLoopState();
     ComrixDisplay::ClearHintPoints(LastHintPoints);
-    MouseTo(POINT{1200, 1000});
+    SendMouseAt(POINT{1200, 1000});
     browser_ = std::make_unique<PracticeBrowser>(std::vector<std::string>{
         "--seed", "45", "--size", "848x600", "--zoom", "100", "--pos", "300,0"});
     ASSERT_TRUE(browser_->ok()) << "the practice browser window did not come up";
@@ -67,7 +67,7 @@ class MainDialogPlayTest : public ::testing::Test {
 
   // A real click on one of the dialog's buttons.
   void Click(int id) {
-    MouseTo(CentreOnScreen(dialog_.GetDlgItem(id)));
+    SendMouseAt(CentreOnScreen(dialog_.GetDlgItem(id)));
     PumpFor(40);
     MouseButton(true);
     PumpFor(40);
@@ -189,7 +189,7 @@ TEST_F(MainDialogPlayTest, HoldingTheMouseButtonStopsAutoPlayExceptOverItsButton
     Click(IDC_AUTOPLAY_BUTTON);
     ASSERT_TRUE(AutoPlayOn);
     PumpFor(700);
-    MouseTo(c.over_button ? CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON))
+    SendMouseAt(c.over_button ? CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON))
                           : POINT{150, 900});
     PumpFor(50);
     MouseButton(true);
@@ -201,7 +201,7 @@ TEST_F(MainDialogPlayTest, HoldingTheMouseButtonStopsAutoPlayExceptOverItsButton
     MouseButton(false);
     PumpFor(100);
     EXPECT_FALSE(AutoPlayOn) << "over its button the release is a click, which stops it";
-    MouseTo(POINT{1200, 1000});
+    SendMouseAt(POINT{1200, 1000});
     PumpFor(1500);
   }
 }

@@ -31,7 +31,7 @@ class MainDialogTest : public ::testing::Test {
     screen_testing::ResetScreenState();
     ScreenStateTemplate.clear();
     ResetPlayLoopState();
-    MouseTo(POINT{1200, 1000});
+    SendMouseAt(POINT{1200, 1000});
   }
   void TearDown() override {
     if (dialog_.hwnd() != nullptr) {
@@ -283,7 +283,7 @@ VOID CALLBACK CloseTrayMenu(HWND, UINT, UINT_PTR id, DWORD) {
 
 TEST_F(MainDialogTest, ARightClickOnTheTrayIconOpensItsMenuEndingAtTheCursor) {
   Open();
-  MouseTo(POINT{700, 600});
+  SendMouseAt(POINT{700, 600});
   PumpFor(50);
   g_tray_menu_rect = RECT{0, 0, 0, 0};
   g_tray_menu_items = 0;

@@ -62,18 +62,6 @@ inline void Repaint(HWND w) {
   UpdateWindow(w);
 }
 
-// Real mouse input. Absolute coordinates round up so that the system's
-// scaling lands on the pixel meant.
-inline void MouseTo(POINT screen) {
-  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = (screen.x * 65536 + sw - 1) / sw;
-  in.mi.dy = (screen.y * 65536 + sh - 1) / sh;
-  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &in, sizeof(INPUT));
-}
-
 inline void MouseButton(bool down) {
   INPUT in = {};
   in.type = INPUT_MOUSE;
@@ -155,7 +143,7 @@ class SkinTestDialog : public CSkinDialog {
 class SkinnedWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    MouseTo(POINT{1200, 1000});  // away from the dialog
+    SendMouseAt(POINT{1200, 1000});  // away from the dialog
     ASSERT_TRUE(dialog_.Create());
     SetForegroundWindow(dialog_.hwnd());
     UpdateWindow(dialog_.hwnd());

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/window_helpers.h"
 #include "res/resource.h"
 #include "screen/image/resource_bitmap.h"
 #include "tests/shell/tarrowin_process.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/gdi_holders.h"
+#include "base/window_helpers.h"
 #include "res/resource.h"
 #include "screen/image/gdi_picture.h"
 #include "screen/image/picture.h"
@@ -17,16 +18,6 @@ constexpr const char* kMainTitle = "Tarrowin 6.2 - Pogo version";
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of('\\')); }
 
-void SendMouse(DWORD flags, POINT screen) {
-  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = (screen.x * 65536 + sw - 1) / sw;
-  in.mi.dy = (screen.y * 65536 + sh - 1) / sh;
-  in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &in, sizeof(INPUT));
-}
-
 // The client area's rectangle (x, y, w, h) as the screen shows it.
 Picture ClientOnScreen(HWND w, int x, int y, int width, int height) {
   POINT origin{x, y};
@@ -38,15 +29,6 @@ Picture ClientOnScreen(HWND w, int x, int y, int width, int height) {
 }
 
 }  // namespace
-
-void PressAt(POINT screen, DWORD hold_ms) {
-  SendMouse(0, screen);
-  Sleep(40);
-  SendMouse(MOUSEEVENTF_LEFTDOWN, screen);
-  Sleep(hold_ms);
-  SendMouse(MOUSEEVENTF_LEFTUP, screen);
-  Sleep(40);
-}
 
 TarrowinProcess::TarrowinProcess(const std::string& settings_ini) {
   char temp[MAX_PATH] = {};

@@ -44,8 +44,6 @@ class TarrowinProcess {
   HWND window_ = nullptr;
 };
 
-// Real mouse input on screen points.
-void PressAt(POINT screen, DWORD hold_ms);
 // Waits until the condition holds, up to limit_ms; sleeping, not pumping.
 template <typename Cond>
 bool WaitFor(Cond cond, DWORD limit_ms) {

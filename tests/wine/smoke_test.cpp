@@ -87,13 +87,8 @@ TEST_F(RealWindow, ScreenCaptureReadsThePaintedColour) {
 
 TEST_F(RealWindow, SynthesisedClickArrivesAtTheClientPoint) {
   POINT target = WindowPointToScreen(window_, 57, 33);
-  int sw = GetSystemMetrics(SM_CXSCREEN);
-  int sh = GetSystemMetrics(SM_CYSCREEN);
   INPUT in[3] = {};
-  in[0].type = INPUT_MOUSE;
-  in[0].mi.dx = (target.x * 65536 + sw - 1) / sw;  // rounds up: the system floors it back
-  in[0].mi.dy = (target.y * 65536 + sh - 1) / sh;
-  in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  in[0] = MouseRecordAt(target);  // rounds up: the system floors it back
   in[1].type = INPUT_MOUSE;
   in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   in[2].type = INPUT_MOUSE;

@@ -1,6 +1,7 @@
 #include "screen/input/mouse_input.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "screen/input/input_device.h"
 #include "screen/input/input_records.h"
@@ -210,18 +211,10 @@ bool DragViaTwo(HWND window, POINT a, POINT w1, POINT w2, POINT b, int button, b
 
 bool DragInSteps(HWND window, POINT a, POINT b, int steps, int button, bool restore,
                  unsigned stepDelay, unsigned restoreDelay, unsigned holdExtra, unsigned preDelay) {
-  Start s = Begin(button);
-  if (!Device().WindowExists(window)) return false;
-  RememberCursor(s, restore);
-  MoveTo(OnScreen(window, a));
-  Device().Pause(preDelay);
-  SendButton(DragDownFlag(s.mapped));
-  for (int i = 1; i < steps; ++i) {
-    MoveTo(OnScreen(window, DragStepPoint(a, b, i, steps)));
-    Device().Pause(HoldTime(8 + stepDelay));
-  }
-  Release(s, OnScreen(window, b), restore, restoreDelay, holdExtra);
-  return true;
+  std::vector<POINT> via;
+  for (int i = 1; i < steps; ++i) via.push_back(DragStepPoint(a, b, i, steps));
+  return DragThrough(window, a, via.data(), static_cast<int>(via.size()), b, button, restore,
+                     stepDelay, restoreDelay, holdExtra, preDelay);
 }
 
 bool HoldClickAt(HWND window, int x, int y, int button, unsigned holdTime, bool restore,

@@ -22,6 +22,7 @@
 namespace {
 
 using screen_testing::FakeWindow;
+using screen_testing::Paste;
 using screen_testing::Same;
 using screen_testing::Str;
 using screen_testing::ToWindow;
@@ -33,14 +34,6 @@ Picture Blank(int w, int h) {
   Picture p(w + 1, h + 1);
   p.Fill(RGB(90, 20, 140));
   return p;
-}
-
-void Paste(Picture& on, const Picture& templ, POINT centre) {
-  const int left = centre.x - templ.width() / 2;
-  const int top = centre.y - templ.height() / 2;
-  for (int y = 0; y < templ.height(); ++y) {
-    for (int x = 0; x < templ.width(); ++x) on.SetPixel(left + x, top + y, templ.GetPixel(x, y));
-  }
 }
 
 class LocationTest : public ::testing::Test {

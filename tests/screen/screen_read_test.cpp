@@ -26,20 +26,13 @@ namespace {
 
 using practice::PracticeBoard;
 using screen_testing::FakeWindow;
+using screen_testing::Paste;
 using screen_testing::Same;
 using screen_testing::Str;
 using screen_testing::ToWindow;
 
 RECT Around(POINT p, int l, int t, int r, int b) {
   return RECT{p.x + l, p.y + t, p.x + r, p.y + b};
-}
-
-void Paste(Picture& on, const Picture& templ, POINT centre) {
-  const int left = centre.x - templ.width() / 2;
-  const int top = centre.y - templ.height() / 2;
-  for (int y = 0; y < templ.height(); ++y) {
-    for (int x = 0; x < templ.width(); ++x) on.SetPixel(left + x, top + y, templ.GetPixel(x, y));
-  }
 }
 
 POINT ElementCentre(const practice::BoardTruth& truth, int e) {

@@ -75,6 +75,14 @@ Picture RenderInWindow(const practice::PracticeBoard& b) { return InChromeWindow
 
 HWND FakeWindow(int n) { return reinterpret_cast<HWND>(static_cast<intptr_t>(n)); }
 
+void Paste(Picture& on, const Picture& templ, POINT centre) {
+  const int left = centre.x - templ.width() / 2;
+  const int top = centre.y - templ.height() / 2;
+  for (int y = 0; y < templ.height(); ++y) {
+    for (int x = 0; x < templ.width(); ++x) on.SetPixel(left + x, top + y, templ.GetPixel(x, y));
+  }
+}
+
 std::string Str(RECT r) {
   return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
          std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";

@@ -27,6 +27,10 @@ POINT ToWindow(POINT page);
 Picture InChromeWindow(const Picture& page);
 Picture RenderInWindow(const practice::PracticeBoard& b);
 
+// Copies templ onto the picture with its centre pixel (width / 2,
+// height / 2) at `centre`.
+void Paste(Picture& on, const Picture& templ, POINT centre);
+
 // Rectangles and points as "(l,t,r,b)" and "(x,y)" for failure messages,
 // and their comparison.
 std::string Str(RECT r);

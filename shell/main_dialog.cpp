@@ -244,8 +244,7 @@ LRESULT CPellomarDlg::OnTrayNotify(WPARAM id, LPARAM mouse_message) {
       break;
     }
     case WM_LBUTTONDBLCLK:
-      ShowWindow(hwnd(), SW_RESTORE);
-      Shell_NotifyIconA(NIM_DELETE, &TrayIconData);
+      OnTrayRestore();
       SetForegroundWindow(hwnd());
       break;
     default:

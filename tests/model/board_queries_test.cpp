@@ -122,6 +122,10 @@ TEST_F(BoardQueries, BaseCardTestsTellTopFromCovering) {
   EXPECT_FALSE(engine.HasCoveringKing());
   EXPECT_EQ(engine.CountCoveringColumns(), 3);
   EXPECT_EQ(engine.CountEmptyColumns(), 3);
+  Use("0: KS\n1: # QH");
+  EXPECT_FALSE(engine.HasCoveringKing());  // the King is at the top
+  Use("0: KS\n1: # KH");
+  EXPECT_TRUE(engine.HasCoveringKing());
 }
 
 TEST_F(BoardQueries, WasteFitsOnWantsTheWasteOneLowerOfAnotherColour) {

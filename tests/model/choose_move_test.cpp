@@ -120,6 +120,8 @@ TEST_F(ChooseMove, BaseCardToAnotherColumn) {
        "waste: 3D\n0: 7S\n1: # 2C\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS\n6: # 4H", {}, "-", "-"},
       {"it goes for a covering King when no column is empty",
        "waste: 3D\n0: 7S\n1: # KC\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS\n6: # 4H", {}, "7S", "8D"},
+      {"not for a King at the top of its column, which waits for nothing",
+       "waste: 3D\n0: 7S\n1: KC\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS\n6: # 4H", {}, "-", "-"},
       {"it goes for a waste King whose Queen lies on face-down cards",
        "waste: KD\n0: 7S\n1: # QC\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS\n6: # 4H", {}, "7S", "8D"},
       {"it goes for a waste King over a card that fits a foundation",
@@ -129,6 +131,14 @@ TEST_F(ChooseMove, BaseCardToAnotherColumn) {
       {"it goes for a waste King over an Ace",
        "waste: KD AS\n0: 7S\n1: # 3D\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS\n6: # 4H", {},
        "7S", "8D"},
+      // Without a King in the waste nothing needs the room.
+      {"not for an Ace under a waste card that is no King",
+       "waste: 3D AS\n0: 7S\n1: # 2C\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS\n6: # 4H", {},
+       "-", "-"},
+      {"not for a card that fits a foundation under a waste card that is no King",
+       "waste: 6C 2H\nfoundations: AH - - -\n0: 7S\n1: # 3D\n2: # 9C 8D\n3: # JS\n4: # 5H\n"
+       "5: # TS\n6: # 4H",
+       {}, "-", "-"},
       // With an empty column the waiting King goes there instead, and the
       // base card at the top stays.
       {"not for a covering King while a column is empty",
@@ -189,7 +199,9 @@ TEST_F(ChooseMove, WasteKingToAnEmptyColumn) {
       {"its Queen lies on face-down cards",
        "waste: KH 5S\n0: # 9C\n1: # 3D\n2: # JC\n3: # 7S\n4: # 2D\n5: # QC", {}, "KH",
        "column 6"},
-      {"two empty columns: the later one", "waste: KH 5S\n0: # 9C\n1: # 3D\n2: # JC\n3: # 7S",
+      {"two empty columns: the later one",
+       "waste: KH 5S\n0: # 9C\n1: # 3D\n2: # JC\n3: # 7S\n4: # 2D", {}, "KH", "column 6"},
+      {"three empty columns: the last one", "waste: KH 5S\n0: # 9C\n1: # 3D\n2: # JC\n3: # 7S",
        {}, "KH", "column 6"},
   };
   for (const Case& c : cases) Check(c);
@@ -209,6 +221,8 @@ TEST_F(ChooseMove, FoundationCardBackToTheTableau) {
       {"a Two never goes back", "foundations: 2C - - -\n2: # 3D\n4: # AH QS", {}, "-", "-"},
       {"a card whose suit was not read never goes back",
        "foundations: 5. - - -\n0: # 9S\n2: # 6D\n4: # 4H", {}, "-", "-"},
+      {"nor onto a card whose suit was not read",
+       "foundations: 5C - - -\n0: # 9S\n2: # 6.\n4: # 4H", {}, "-", "-"},
       {"a King whose suit was not read never goes back",
        "foundations: - - K. -\n0: # 9C\n1: # 4D\n2: # 6C\n4: # 2D\n5: # QH\n6: # 8S", {}, "-",
        "-"},
@@ -255,6 +269,12 @@ TEST_F(ChooseMove, FoundationCardBackToTheTableau) {
       {"a black 4 at the top cannot, for the covering King either",
        "foundations: 5C - - -\n0: # 9S\n1: # KC\n2: # 6D\n3: 4S\n4: # JS\n5: # 8C\n6: # TS", {},
        "-", "-"},
+      {"a red 4 at the top with no King waiting for its room",
+       "foundations: 5C - - -\n0: # 9S\n1: # QC\n2: # 6D\n3: 4H\n4: # JS\n5: # 8C\n6: # TS", {},
+       "-", "-"},
+      {"a red 4 at the top, a King at the top of its column waits for nothing",
+       "foundations: 5C - - -\n0: # 9S\n1: KC\n2: # 6D\n3: 4H\n4: # JS\n5: # 8C\n6: # TS", {},
+       "-", "-"},
       {"a red 4 from a column follows it and frees a covering red 3",
        "foundations: 5C - - -\n2: # 6D\n3: # 5H\n4: # 3D", {}, "5C", "6D"},
       {"a covering red 3 waits, but no red 4 can follow it",
@@ -279,10 +299,63 @@ TEST_F(ChooseMove, FoundationCardBackToTheTableau) {
 }
 
 TEST_F(ChooseMove, FoundationCardBackIsAShuffle) {
-  ShuffleMove = false;
-  Check({"back onto a column", "foundations: 5C - - -\n0: # 9S\n2: # 6D\n4: # 4H", {}, "5C",
-         "6D"});
-  EXPECT_TRUE(ShuffleMove.load());
+  const Case cases[] = {
+      {"back onto a column", "foundations: 5C - - -\n0: # 9S\n2: # 6D\n4: # 4H", {}, "5C", "6D"},
+      {"a King back onto an empty column",
+       "foundations: - - KS -\n0: # 9C\n1: # 4D\n2: # 6C\n4: # 2D\n5: # QH\n6: # 8S", {}, "KS",
+       "column 3"},
+  };
+  for (const Case& c : cases) {
+    ShuffleMove = false;
+    Check(c);
+    EXPECT_TRUE(ShuffleMove.load()) << c.what;
+  }
+}
+
+// The base-card rule marks its move as a shuffle only when it decides on a
+// base card at the top for a relaxed waste King, and clears the mark when it
+// looks at one and finds no such reason. Anything else leaves the mark as
+// the decision last set it.
+TEST_F(ChooseMove, BaseCardRuleTouchesTheShuffleMarkOnlyForABaseCardAtTheTop) {
+  const struct {
+    Case c;
+    bool shuffle_after;
+  } cases[] = {
+      {{"covering base cards, empty columns passed over", "0: # 7S\n2: # 9C 8D", {}, "7S", "8D"},
+       true},
+      {{"a base card at the top for a covering King",
+        "waste: 3D\n0: 7S\n1: # KC\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS\n6: # 4H", {}, "7S",
+        "8D"},
+       true},
+      {{"a base card at the top for a waste King with its Queen",
+        "waste: KD\n0: 7S\n1: # QC\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS\n6: # 4H", {}, "7S",
+        "8D"},
+       true},
+      {{"a base card at the top with no reason to go",
+        "waste: 3D\n0: 7S\n1: # 2C\n2: # 9C 8D\n3: # JS\n4: # 5H\n5: # TS\n6: # 4H", {}, "-",
+        "-"},
+       false},
+  };
+  for (const auto& row : cases) {
+    ShuffleMove = true;
+    Check(row.c);
+    EXPECT_EQ(ShuffleMove.load(), row.shuffle_after) << row.c.what;
+  }
+}
+
+// Boards on which two rules each find a move: the earlier rule decides.
+TEST_F(ChooseMove, EarlierRuleDecides) {
+  const Case cases[] = {
+      {"a covering base card onto a column before the waste Ace",
+       "waste: AH\n0: # 7S\n2: # 9C 8D", {}, "7S", "8D"},
+      {"the waste onto its foundation before onto a column",
+       "waste: 7C\nfoundations: 6C - - -\n0: # 9S 8D", {}, "7C", "6C"},
+      {"the waste onto a column before a foundation card back",
+       "waste: 4H\nfoundations: 5C - - -\n0: # 6H 5S\n2: # 6D\n4: # 3S", {}, "4H", "5S"},
+      {"a foundation card back before digging out a card the waste follows",
+       "waste: 5H\nfoundations: 3H 5C - -\n1: # 4D\n2: # 6D\n6: # 4H 3S", {}, "5C", "6D"},
+  };
+  for (const Case& c : cases) Check(c);
 }
 
 TEST_F(ChooseMove, BuriedCardsAndExposedCardsOntoFoundations) {

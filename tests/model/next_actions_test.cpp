@@ -146,6 +146,17 @@ TEST_F(NextActions, ScreenElementIsClickedFirstAndForgetsTheMove) {
   EXPECT_EQ(engine.starts, 1);
 }
 
+TEST_F(NextActions, EveryScreenElementUpToThePlayAgainButtonIsClickedBeforeAGiveUp) {
+  for (int j = kElementPaleBars; j <= kElementPlayAgain; ++j) {
+    ResetModelValues();
+    HeldSolveEngine e;
+    AlreadySeen(kAceBoard, board_flags);
+    Element13Count = 2;
+    EXPECT_EQ(e.NextActions(FlagsWith({j, kElementGiveUp})), ActionList{j}) << "element " << j;
+    EXPECT_EQ(e.starts, 0) << "element " << j;
+  }
+}
+
 TEST_F(NextActions, GivesUpOnlyWhenElement13ReturnedTwiceOrTheMoveIsStuck) {
   struct Case {
     int element13_count;

@@ -29,12 +29,14 @@ int ColorOfSuit(char suit) {
   return 0;
 }
 
+// "KH", or "K./2" for a card whose colour was read but not its suit.
 card CardFromToken(const std::string& token, POINT at) {
-  if (token.size() != 2) throw std::invalid_argument("not a card: " + token);
+  const bool has_color = token.size() == 4 && token[2] == '/' && token[3] >= '0' && token[3] <= '2';
+  if (token.size() != 2 && !has_color) throw std::invalid_argument("not a card: " + token);
   card c;
   c.rank = token[0];
   c.suit = token[1];
-  c.color = ColorOfSuit(c.suit);
+  c.color = has_color ? token[3] - '0' : ColorOfSuit(c.suit);
   c.x = at.x;
   c.y = at.y;
   return c;

@@ -8,7 +8,8 @@
 //   origin: 20 600        the game origin (default 20 600)
 //
 // A card is a rank letter and a suit letter ('.' for one not read); spades
-// and clubs are black, hearts and diamonds red, any other suit colour 0.
+// and clubs are black, hearts and diamonds red, any other suit colour 0. A
+// colour after "/" overrides that: "A./2" is a red Ace whose suit was not read.
 // Columns left out are empty. Card points follow the origin, so a base card
 // with face-down cards lies on them and one without is at the top.
 #pragma once

@@ -167,6 +167,7 @@ TEST(BoardText, PlacesCardsByFaceDownCount) {
   EXPECT_THROW(BoardFromText("8: KS"), std::invalid_argument);
   EXPECT_THROW(BoardFromText("0: KS ##"), std::invalid_argument);
   EXPECT_THROW(BoardFromText("foundations: AS"), std::invalid_argument);
+  EXPECT_THROW(BoardFromText("0: A./x"), std::invalid_argument);
 }
 
 TEST(BoardText, WritesABoardBackInTheFormItWasReadFrom) {
@@ -176,6 +177,7 @@ TEST(BoardText, WritesABoardBackInTheFormItWasReadFrom) {
       "6: ###### 4C .H\n",
       "origin: 0 700\nwaste: K.\nfoundations: - - - -\n0:\n1:\n2: ### 9D 8S\n3:\n4:\n5: KC\n"
       "6:\n",
+      "waste: 5H/1\nfoundations: - - - -\n0:\n1:\n2: # 9C A./2\n3:\n4:\n5:\n6:\n",
   };
   for (const char* text : texts) {
     const TestBoard b = BoardFromText(text);

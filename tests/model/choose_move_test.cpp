@@ -94,6 +94,10 @@ TEST_F(ChooseMove, StockRules) {
        "element13", "-"},
       {"the draw tab before the stock's back", "waste: 9C\n0: # 5H",
        {kElementStockBack, kElementDrawTab}, "deck", "-"},
+      // An empty waste is no card to drag: the stock is clicked, not dragged
+      // onto the Ace (whose suit was not read, so it stays).
+      {"the draw tab as the last resort with no waste", "0: # 9C A./2", {kElementDrawTab}, "deck",
+       "-"},
   };
   for (const Case& c : cases) Check(c);
 }
@@ -177,6 +181,7 @@ TEST_F(ChooseMove, WasteCards) {
       {"any waste card onto its foundation", "waste: 7C\nfoundations: 6C - - -", {}, "7C", "6C"},
       {"not onto another suit", "waste: 7C\nfoundations: 6S - - -", {}, "-", "-"},
       {"waste onto a column", "waste: 8D\n0: # 9S", {}, "8D", "9S"},
+      {"an empty waste onto nothing", "0: # 9C A./2", {}, "-", "-"},
       {"waste onto the last column that takes it", "waste: 8D\n0: # 9S\n4: # 9C", {}, "8D", "9C"},
       {"waste waits while a lone covering card fits a foundation",
        "waste: 8D\nfoundations: 4H - - -\n0: # 9S\n1: # 5H", {}, "5H", "4H"},

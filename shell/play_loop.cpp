@@ -13,7 +13,7 @@ DWORD PlayHintStart = 0;
 bool ForegroundRetry = false;
 POINT MouseHoldPoint{0, 0};
 DWORD MouseHoldStart = 0;
-bool MouseHoldClockStarted = false;
+bool MouseHeld = false;
 int GamesPlayed = 0;
 bool GameEndArmed = true;
 bool WinRearmPending = false;
@@ -25,7 +25,7 @@ void ResetPlayLoopState() {
   ForegroundRetry = false;
   MouseHoldPoint = POINT{0, 0};
   MouseHoldStart = 0;
-  MouseHoldClockStarted = false;
+  MouseHeld = false;
   GamesPlayed = 0;
   GamesWon = 0;
   GameEndArmed = true;
@@ -149,22 +149,21 @@ void PlayLoop::OnAutoPlayTick() {
 
 void PlayLoop::MouseHoldRule() {
   const DWORD now = host_.TickCount();
-  if (!MouseHoldClockStarted) {
-    MouseHoldStart = now;
-    MouseHoldClockStarted = true;
+  if (!host_.PrimaryButtonDown() || !AutoPlayOn) {
+    // The next press is timed from the tick that first finds it, not from
+    // this one: a press may begin up to a period later.
+    MouseHeld = false;
+    return;
   }
-  if (host_.PrimaryButtonDown() && AutoPlayOn) {
-    const POINT cursor = host_.CursorPos();
-    if (PointDistance(MouseHoldPoint, cursor) > kMouseHoldRadius) {
-      MouseHoldPoint = cursor;
-      MouseHoldStart = now;
-    }
-    if (static_cast<DWORD>(now - MouseHoldStart) >= kMouseHoldTime &&
-        !host_.CursorOverAutoPlayButton()) {
-      ToggleAutoPlay();
-    }
-  } else {
+  const POINT cursor = host_.CursorPos();
+  if (!MouseHeld || PointDistance(MouseHoldPoint, cursor) > kMouseHoldRadius) {
+    MouseHoldPoint = cursor;
     MouseHoldStart = now;
+    MouseHeld = true;
+  }
+  if (static_cast<DWORD>(now - MouseHoldStart) >= kMouseHoldTime &&
+      !host_.CursorOverAutoPlayButton()) {
+    ToggleAutoPlay();
   }
 }
 

@@ -496,13 +496,75 @@ TEST_F(PlayLoopTest, HoldingThePrimaryButtonThreeSecondsStopsAutoPlay) {
   }
 }
 
-TEST_F(PlayLoopTest, TheHoldIsMeasuredFromTheLastTickThatFoundTheButtonUp) {
+// Each press lands where an earlier press was, which a tick saw: the hold
+// point is there already, so only the press's own first tick may start the
+// hold's clock. The rule samples at AutoPlay ticks only: a hold stops
+// AutoPlay at the first tick 3 s or more after the first tick that found
+// it, which is less than a period later than 3 s.
+TEST_F(PlayLoopTest, AHoldIsTimedFromTheFirstTickThatFindsTheButtonDown) {
+  const struct {
+    const char* name;
+    int speed;
+    int up_ticks;  // ticks that find the button up after the earlier press
+    DWORD lead;    // the press begins this long before the next tick
+    DWORD hold;
+    bool stops;
+  } cases[] = {
+      {"a short press across a tick at speed 10", 10, 1, 1, 100, false},
+      {"2999 ms from just before a tick at speed 10", 10, 1, 1, 2999, false},
+      {"2999 ms from just after a tick at speed 10", 10, 1, 3009, 2999, false},
+      {"2999 ms from just before a tick at speed 4", 4, 1, 1, 2999, false},
+      {"2999 ms from just after a tick at speed 4", 4, 1, 1203, 2999, false},
+      {"2999 ms at speed 1", 1, 1, 1, 2999, false},
+      {"a short press 3 s after the earlier one", 4, 3, 1, 100, false},
+      {"3 s and two periods at speed 10", 10, 1, 1, 3000 + 2 * 3010, true},
+      {"3 s and two periods from just after a tick at speed 10", 10, 1, 3009, 3000 + 2 * 3010,
+       true},
+      {"3 s and two periods at speed 4", 4, 1, 600, 3000 + 2 * 1204, true},
+      {"3 s and two periods at speed 1", 1, 1, 150, 3000 + 2 * 301, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetPlayLoopState();
+    PlaySpeed = c.speed;
+    const DWORD period = AutoPlayPeriod();
+    FakePlayHost h;
+    h.flags = kBoard;
+    h.loop.Start();
+    h.loop.ToggleAutoPlay();
+    h.Advance(kAutoPlayFirstPeriod);  // the first tick finds the button up
+    h.button_down = true;             // the earlier press, across one tick
+    h.Advance(period);
+    h.button_down = false;
+    h.Advance(static_cast<DWORD>(c.up_ticks + 1) * period - c.lead);
+    ASSERT_TRUE(AutoPlayOn);
+    h.button_down = true;
+    const DWORD pressed = h.now;
+    h.Advance(c.hold);
+    h.button_down = false;
+    const DWORD released = h.now;
+    h.Advance(3 * period);
+    EXPECT_EQ(!AutoPlayOn, c.stops);
+    if (c.stops && !AutoPlayOn) {
+      const std::vector<DWORD> at = h.FiredAt(kAutoPlayTimer);
+      const DWORD first_seen =
+          *std::find_if(at.begin(), at.end(), [&](DWORD t) { return t >= pressed; });
+      const DWORD stopped = at.back();  // the stop kills the AutoPlay timer
+      EXPECT_LE(stopped, released);
+      EXPECT_GE(stopped - first_seen, kMouseHoldTime);
+      EXPECT_LT(stopped - first_seen, kMouseHoldTime + period);
+    }
+    AutoPlayOn = false;
+  }
+}
+
+TEST_F(PlayLoopTest, AHoldStopsAutoPlayAtThreeSecondsAndNotAMillisecondSooner) {
   host.loop.ToggleAutoPlay();
   host.Advance(500);
-  // The rule only samples at AutoPlay ticks: 2999 ms after the last reset
-  // stops nothing, 3000 ms does.
+  // A tick 2999 ms after the hold's first tick stops nothing, one 3000 ms
+  // after it does.
   host.button_down = true;
-  host.loop.OnTimer(kAutoPlayTimer);  // the hold point moves to the cursor: reset
+  host.loop.OnTimer(kAutoPlayTimer);  // the hold's first tick
   const DWORD reset = host.now;
   host.now = reset + 2999;
   host.loop.OnTimer(kAutoPlayTimer);

@@ -323,8 +323,10 @@ void PlayLoop::UpdateStatistics(const std::string& flags) {
     if (GameEndArmed) {
       GameEndArmed = false;
       ++GamesPlayed;
-      // A win the detector counted in this deal stays its only one.
-      WinRearmPending = !WinCountArmed;
+      // The first board read after the end still judges by this deal's
+      // kings: it may count a win the detector missed, or see a counted one
+      // again. The next deal's win is counted from the read after it.
+      WinRearmPending = true;
       SolveStarted.store(false);
       SetSlot(kGamesSlot, Counted("Games: %d", GamesPlayed));
       SetSlot(kWonSlot, Counted("Won: %d", GamesWon));
@@ -332,7 +334,7 @@ void PlayLoop::UpdateStatistics(const std::string& flags) {
     return;
   }
   if (host_.GameIsActive()) GameEndArmed = true;
-  // This read has read the next deal's board: a win from now on is new.
+  // This read has read the next deal's board: a win from now on is its own.
   if (WinRearmPending && ShowsCardBoard(flags)) {
     WinRearmPending = false;
     WinCountArmed = true;

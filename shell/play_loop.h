@@ -94,10 +94,11 @@ extern bool MouseHeld;
 // be counted.
 extern int GamesPlayed;
 extern bool GameEndArmed;
-// A deal's win was counted and its end screen has been counted since: the
-// won-deal detector is armed again at the next read of a card board. Until
-// then it may still judge by the ended deal's board (its kings), which
-// would count the same win twice.
+// An end screen has been counted since the last read of a card board: the
+// won-deal detector is armed for the next deal at the next such read. Until
+// that read has replaced it, the detector judges by the ended deal's board
+// (its kings): it may count that deal's win late, but no win of the next
+// deal can show yet.
 extern bool WinRearmPending;
 
 // Sets every value above, and AutoPlayOn, PlayOneMove, GamesWon and

@@ -8,12 +8,19 @@
 #include <gtest/gtest.h>
 
 #include "model/action_list.h"
+#include "model/main_type.h"
 #include "model/screen_elements.h"
 #include "model/shared_values.h"
+#include "res/resource.h"
 #include "screen/game_location.h"
+#include "screen/game_screen.h"
+#include "screen/image/capture.h"
+#include "screen/image/resource_bitmap.h"
 #include "screen/play_settings.h"
 #include "shell/play_loop.h"
 #include "shell/settings.h"
+#include "tests/model/board_text.h"
+#include "tests/screen/screen_testing.h"
 #include "tests/shell/fake_play_host.h"
 
 namespace {
@@ -618,60 +625,108 @@ TEST_F(PlayLoopTest, EachEndScreenIsCountedOnce) {
   EXPECT_EQ(host.slots[kGamesSlot], "Games: 2");
 }
 
-// What the won-deal detector does at a read that sees a win (the sign, or
-// three kings on the foundations of the last board read).
-void DetectorSeesAWin() {
-  if (WinCountArmed) ++GamesWon;
-  WinCountArmed = false;
-}
+// Reads of the game as the won-deal detector sees them. A read of the card
+// board runs the real detector on a capture that shows the sign or not, and
+// against the last board read; then the read's own board takes that place.
+// Other screens do not run it. The statistics count each read after it, as
+// the AutoPlay step does.
+class PlayLoopWinTest : public PlayLoopTest {
+ protected:
+  struct Read {
+    const std::string* flags;
+    bool sign;   // the won-deal sign shows
+    bool kings;  // the board read has three kings on the foundations
+    int won;     // GamesWon after the read
+  };
 
-TEST_F(PlayLoopTest, AWinShowsAtTheEndScreenThatFollowsIt) {
+  void SetUp() override {
+    PlayLoopTest::SetUp();
+    screen.GameWindow = screen_testing::FakeWindow();
+    screen.GameOrigin = kOrigin;
+    screen.SetElementRects();
+    ScreenBoard.Clear();
+  }
+  void TearDown() override {
+    ScreenBoard.Clear();
+    PlayLoopTest::TearDown();
+  }
+
+  void ReadInTurn(const std::vector<Read>& reads) {
+    for (size_t i = 0; i < reads.size(); ++i) {
+      const Read& r = reads[i];
+      if (r.flags == &kBoard || r.flags == &kUndealt) ReadTheBoard(r);
+      host.loop.UpdateStatistics(*r.flags);
+      EXPECT_EQ(GamesWon, r.won) << "read " << i;
+    }
+  }
+
+  const std::string kCollect = Flags({kElementCollect});
+  const std::string kScorePanel = Flags({kElementScoreNext});
+  const std::string kUndealt = Flags({kElementDealDeck});
+  GameScreen screen;
+
+ private:
+  static constexpr POINT kOrigin{100, 620};
+  static constexpr COLORREF kTableGreen = RGB(20, 110, 40);
+
+  void ReadTheBoard(const Read& r) {
+    WindowCapture = Picture(kOrigin.x + 760, kOrigin.y + 40);
+    WindowCapture.Fill(kTableGreen);
+    if (r.sign) {
+      const RECT& at = screen.ElementRects[kElementWonDeal];
+      screen_testing::Paste(WindowCapture, BitmapResource(IDB_WON_DEAL_BAR),
+                            POINT{(at.left + at.right) / 2, (at.top + at.bottom) / 2});
+    }
+    EXPECT_EQ(screen.DetectElement6(), r.sign ? 'X' : '.');
+    ScreenBoard = r.kings ? BoardFromText("foundations: KS KH KD QC").board : mainType();
+  }
+};
+
+TEST_F(PlayLoopWinTest, AWinShowsAtTheEndScreenThatFollowsIt) {
   SolveStarted.store(true);
-  host.loop.UpdateStatistics(kBoard);
-  DetectorSeesAWin();
-  DetectorSeesAWin();  // the sign stays up for several reads
-  host.loop.UpdateStatistics(kBoard);
-  EXPECT_EQ(GamesWon, 1);
+  ReadInTurn({
+      {&kBoard, false, false, 0},
+      {&kBoard, true, true, 1},
+      {&kBoard, true, true, 1},  // the sign stays up for several reads
+  });
   EXPECT_EQ(host.slots.count(kWonSlot), 0u);
-  host.loop.UpdateStatistics(kEndScreen);
+  ReadInTurn({{&kEndScreen, false, false, 1}});
   EXPECT_EQ(host.slots[kWonSlot], "Won: 1");
   EXPECT_EQ(host.slots[kGamesSlot], "Games: 1");
   EXPECT_FALSE(SolveStarted.load());
 }
 
-TEST_F(PlayLoopTest, AWonDealIsCountedOnceThoughTheNextDealsFirstReadStillSeesItsKings) {
-  // Reads of a won deal and the deal after it: the end screens between them
-  // are no card board, so the first read of the next deal judges by the
-  // won deal's board once more before it reads its own.
-  const std::string kCollect = Flags({kElementCollect});
-  const std::string kUndealt = Flags({kElementDealDeck});
-  struct Read {
-    const std::string* flags;
-    bool detector_sees_a_win;
-  };
-  const std::vector<Read> deal = {
-      {&kBoard, false},    {&kBoard, true},  // the sign
-      {&kCollect, false},  {&kEndScreen, false},
-      {&kUndealt, true},   // the ended deal's kings, read before the new board
-      {&kUndealt, false},  {&kBoard, false},
-  };
+// The screens between two deals are no card board, so the first board read
+// of the next deal judges by the ended deal's kings once more before it
+// reads its own board.
+TEST_F(PlayLoopWinTest, AWonDealIsCountedOnceThoughTheNextDealsFirstReadStillSeesItsKings) {
   for (int round = 1; round <= 2; ++round) {
-    for (const Read& r : deal) {
-      if (r.detector_sees_a_win) DetectorSeesAWin();
-      host.loop.UpdateStatistics(*r.flags);
-    }
-    EXPECT_EQ(GamesWon, round) << "one win per won deal";
+    ReadInTurn({
+        {&kBoard, false, false, round - 1},
+        {&kBoard, true, true, round},  // the sign
+        {&kCollect, false, false, round},
+        {&kEndScreen, false, false, round},
+        {&kScorePanel, false, false, round},
+        {&kUndealt, false, false, round},  // the ended deal's kings
+        {&kUndealt, false, false, round},
+        {&kBoard, false, false, round},
+    });
     EXPECT_EQ(GamesPlayed, round);
   }
-  // A won deal whose sign the detector missed is still counted by its kings at
-  // the next deal's first read.
-  const std::vector<Read> missed = {
-      {&kBoard, false}, {&kEndScreen, false}, {&kUndealt, true}, {&kBoard, false}};
-  for (const Read& r : missed) {
-    if (r.detector_sees_a_win) DetectorSeesAWin();
-    host.loop.UpdateStatistics(*r.flags);
-  }
-  EXPECT_EQ(GamesWon, 3);
+}
+
+TEST_F(PlayLoopWinTest, AWinCountedLateByItsKingsLeavesTheNextDealsWinToBeCounted) {
+  ReadInTurn({
+      {&kBoard, false, true, 0},  // the last kings went up too fast for the sign
+      {&kEndScreen, false, false, 0},
+      {&kUndealt, false, false, 1},  // counted late, by the ended deal's kings
+      {&kBoard, false, false, 1},
+      {&kBoard, true, true, 2},  // the next deal is won too
+      {&kEndScreen, false, false, 2},
+      {&kUndealt, false, false, 2},  // its kings seen once more
+      {&kBoard, false, false, 2},
+  });
+  EXPECT_EQ(GamesPlayed, 2);
 }
 
 // --- The tray timer ------------------------------------------------------

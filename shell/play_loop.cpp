@@ -258,7 +258,12 @@ void PlayLoop::OnForegroundTick() {
 }
 
 void PlayLoop::ToggleAutoPlay() {
-  if (!AutoPlayOn && !host_.FindGame()) return;
+  if (!AutoPlayOn && !host_.FindGame()) {
+    // A Play Hint that did not start leaves no Play Hint behind for the
+    // next start.
+    PlayOneMove = false;
+    return;
+  }
   AutoPlayOn = !AutoPlayOn;
   const bool starting = AutoPlayOn;
   if (starting) {

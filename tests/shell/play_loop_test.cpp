@@ -423,6 +423,23 @@ TEST_F(PlayLoopTest, PlayHintAfterASolveEndsWithThePlayedMove) {
   EXPECT_FALSE(host.Armed(kAutoPlayTimer));
 }
 
+TEST_F(PlayLoopTest, APlayHintThatCannotStartLeavesTheNextAutoPlayAWholeAutoPlay) {
+  host.now = 10000;
+  host.find_game = false;  // located before, lost by the press
+  host.loop.OnPlayHint();
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(PlayOneMove);
+
+  host.find_game = true;
+  host.now = 20000;
+  host.next_actions = {kActionPlayMove};
+  host.loop.ToggleAutoPlay();
+  EXPECT_EQ(host.cursor_moves.size(), 1u) << "AutoPlay lifts the cursor";
+  host.Advance(500 + 3 * 1204);
+  EXPECT_TRUE(AutoPlayOn) << "AutoPlay goes on after a played list";
+  EXPECT_EQ(host.played.size(), 4u);
+}
+
 TEST_F(PlayLoopTest, TheHintButtonsDoNothingWithoutTheGameDuringAutoPlayOrADecision) {
   const struct {
     bool valid, autoplay, idle;

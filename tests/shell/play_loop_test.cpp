@@ -236,6 +236,31 @@ TEST_F(PlayLoopTest, ThePlayTimeLimitHasSixPeriodsAndNeverStopKillsIt) {
   }
 }
 
+TEST_F(PlayLoopTest, AStartArmsThePlayTimeLimitAndForcesAlwaysPlayAgainAStopKillsTheLimit) {
+  const struct {
+    int play_time;
+    bool limited;
+  } cases[] = {{0, true}, {5, true}, {kPlayTimeNeverStop, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.play_time);
+    FakePlayHost h;
+    h.flags = kBoard;
+    h.loop.Start();
+    PlayTime = c.play_time;
+    AlwaysPlayAgain = false;  // a limit that ran out in the run before
+    h.loop.ToggleAutoPlay();
+    EXPECT_EQ(AlwaysPlayAgain, c.limited) << "forced at the start below Never Stop";
+    EXPECT_EQ(h.Armed(kPlayTimeTimer), c.limited);
+    h.Advance(60000);
+    h.loop.ToggleAutoPlay();
+    EXPECT_FALSE(h.Armed(kPlayTimeTimer));
+    AlwaysPlayAgain = true;
+    h.Advance(25u * 3600000u);
+    EXPECT_TRUE(h.FiredAt(kPlayTimeTimer).empty()) << "no limit runs on after a stop";
+    EXPECT_TRUE(AlwaysPlayAgain);
+  }
+}
+
 TEST_F(PlayLoopTest, WhenThePlayTimeRunsOutAutoPlayStopsAtTheNextEndScreen) {
   PlayTime = 0;
   host.loop.ToggleAutoPlay();
@@ -328,6 +353,10 @@ TEST_F(PlayLoopTest, ASolveIsPolledEvery20msAndItsMoveIsPlayedOnAFreshRead) {
   EXPECT_EQ(host.played.back(), (ActionList{kActionPlayMove}));
   EXPECT_TRUE(host.loop.Idle);
   EXPECT_EQ(host.Period(kAutoPlayTimer), 4u * 301u) << "the next step after the play period";
+  const DWORD played_at = host.now;
+  host.Advance(4 * 301);
+  EXPECT_EQ(host.FiredAt(kAutoPlayTimer), (std::vector<DWORD>{500, played_at + 4 * 301}))
+      << "a play period after the played move, not after the tick that started the solve";
 }
 
 TEST_F(PlayLoopTest, AMoveTheSolveDidNotProduceIsNeitherPlayedNorShown) {

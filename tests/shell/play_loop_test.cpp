@@ -759,6 +759,14 @@ TEST_F(PlayLoopWinTest, AWonDealIsCountedOnceThoughTheNextDealsFirstReadStillSee
     });
     EXPECT_EQ(GamesPlayed, round);
   }
+  // A won deal whose sign the detector missed is still counted by its kings
+  // at the next deal's first read.
+  ReadInTurn({
+      {&kBoard, false, true, 2},
+      {&kEndScreen, false, false, 2},
+      {&kUndealt, false, false, 3},
+      {&kBoard, false, false, 3},
+  });
 }
 
 TEST_F(PlayLoopWinTest, AWinCountedLateByItsKingsLeavesTheNextDealsWinToBeCounted) {

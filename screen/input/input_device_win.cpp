@@ -41,16 +41,12 @@ void SendOneRecord(const MouseRecord& record) {
 }  // namespace
 
 void Win32InputDevice::SendMouse(const MouseRecord& record) {
-  if (record.flags == kMouseMoveAbsolute) {
+  if ((record.flags & kMouseMoveAbsolute) == kMouseMoveAbsolute) {
     trail_.Moved(POINT{PixelOfCoordinate(record.dx, ScreenWidth()),
                        PixelOfCoordinate(record.dy, ScreenHeight())});
   } else if (trail_.WentBack(CursorPos())) {
     POINT target = trail_.last();
-    MouseRecord again;
-    again.dx = AbsoluteCoordinate(target.x, ScreenWidth());
-    again.dy = AbsoluteCoordinate(target.y, ScreenHeight());
-    again.flags = kMouseMoveAbsolute;
-    SendOneRecord(again);
+    SendOneRecord(MoveRecordTo(target.x, target.y, ScreenWidth(), ScreenHeight()));
   }
   SendOneRecord(record);
 }

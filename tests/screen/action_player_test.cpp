@@ -120,9 +120,9 @@ TEST_F(PlayActions, PlayAgainIsClickedOnlyWhenPlayingOnOrForOneMove) {
 TEST_F(PlayActions, TwoElementsAreClickedWithThePlayPauseBetween) {
   device.Draws({0, 0, 3, 59, 39, 2});
   player.Play({3, 9}, game);
-  Lines expected{Move(300, 300), "sleep 0",  "down L", "sleep 11", "up L", "sleep 20",
+  Lines expected{Move(300, 300), "sleep 0",  "down L 300,300", "sleep 11", "up L 300,300", "sleep 20",
                  Move(10, 1000), "pump 1204",
-                 Move(559, 539), "sleep 0",  "down L", "sleep 10", "up L", "sleep 20",
+                 Move(559, 539), "sleep 0",  "down L 559,539", "sleep 10", "up L 559,539", "sleep 20",
                  Move(10, 1000)};
   EXPECT_TRUE(SameSequence(device.log, expected));
 }
@@ -184,9 +184,9 @@ TEST_F(PlayActions, AMoveWithATargetIsADrag) {
   device.Draws({0, 0, 5, 5, 3});
   player.Play({18}, game);
   // From (37, 297) to (502, 322), halfway, just beside, on the target.
-  Lines expected{Move(237, 397), "sleep 0",  "down L",  "sleep 0",      Move(469, 409),
+  Lines expected{Move(237, 397), "sleep 0",  "down L 237,397",  "sleep 0",      Move(469, 409),
                  "sleep 50",     Move(703, 421), "sleep 50", Move(702, 422), "sleep 100",
-                 "sleep 61",     "up L",     "sleep 50", Move(10, 1000)};
+                 "sleep 61",     "up L 702,422",     "sleep 50", Move(10, 1000)};
   EXPECT_TRUE(SameSequence(device.log, expected));
   EXPECT_TRUE(PointsEqual(player.LastPlayedPoint, POINT{40, 300})) << "drags leave it alone";
   EXPECT_EQ(player.MoveRepeatCount, 5);
@@ -196,8 +196,8 @@ TEST_F(PlayActions, AMoveWithoutATargetIsADoubleClickInItsBox) {
   SetMove(POINT{40, 300}, POINT{-1, -1});
   device.Draws({2, 4, 7, 0});
   player.Play({18}, game);
-  Lines expected{Move(239, 401), "sleep 75", "down L", "sleep 15", "up L", "sleep 10",
-                 "down L",       "sleep 8",  "up L",   "sleep 75", Move(10, 1000)};
+  Lines expected{Move(239, 401), "sleep 75", "down L 239,401", "sleep 15", "up L 239,401", "sleep 10",
+                 "down L 239,401",       "sleep 8",  "up L 239,401",   "sleep 75", Move(10, 1000)};
   EXPECT_TRUE(SameSequence(device.log, expected));
   for (int draw = 0; draw < 24; ++draw) {
     device.log.clear();
@@ -213,7 +213,7 @@ TEST_F(PlayActions, TheStockBackIsClickedOnce) {
   Element13Point.store(POINT{40, 300});
   device.Draws({1, 1, 4});
   player.Play({18}, game);
-  Lines expected{Move(238, 398), "sleep 0", "down L", "sleep 12", "up L", "sleep 20",
+  Lines expected{Move(238, 398), "sleep 0", "down L 238,398", "sleep 12", "up L 238,398", "sleep 20",
                  Move(10, 1000)};
   EXPECT_TRUE(SameSequence(device.log, expected));
 }
@@ -240,7 +240,7 @@ TEST_F(PlayActions, AMovePointWhoseBoxLeavesTheWindowIsSkipped) {
     player.Play({18}, game);
     int downs = 0, moves = 0;
     for (const std::string& line : device.Sent()) {
-      downs += line == "down L";
+      downs += line.rfind("down L", 0) == 0;
       moves += line.rfind("move", 0) == 0;
     }
     // A drag presses once and moves five times, a double click presses twice.
@@ -289,8 +289,8 @@ TEST_F(PlayActions, GivingUpWithReloadClicksBelowTheButtonThenPressesF5) {
   win3inarow = true;
   device.Draws({4});
   player.Play({10}, game);
-  Lines expected{Move(330, 285),     "sleep 0",          "down L",    "sleep 12",
-                 "up L",             "sleep 20",         Move(10, 1000), "keybd 74 191 0",
+  Lines expected{Move(330, 285),     "sleep 0",          "down L 330,285",    "sleep 12",
+                 "up L 330,285",             "sleep 20",         Move(10, 1000), "keybd 74 191 0",
                  "keybd 74 191 2",   "pump 6000"};
   EXPECT_TRUE(SameSequence(device.log, expected));
 
@@ -299,7 +299,7 @@ TEST_F(PlayActions, GivingUpWithReloadClicksBelowTheButtonThenPressesF5) {
   device.Draws({0, 0});
   player.Play({10}, game);
   EXPECT_TRUE(PointsEqual(FirstPoint(), POINT{50, 150})) << "inside the button without reload";
-  EXPECT_TRUE(SameSequence(device.Sent(), Lines{Move(250, 250), "down L", "up L", Move(10, 1000)}));
+  EXPECT_TRUE(SameSequence(device.Sent(), Lines{Move(250, 250), "down L 250,250", "up L 250,250", Move(10, 1000)}));
 }
 
 TEST_F(PlayActions, NoF5WhenTheGameLostTheFrontDuringTheClick) {
@@ -317,7 +317,7 @@ TEST_F(PlayActions, NoF5WhenTheGameLostTheFrontDuringTheClick) {
 TEST_F(PlayActions, SkippedActionsStillPauseBeforeTheNext) {
   device.Draws({0, 0});
   player.Play({5, 19, -1, 3}, game);
-  Lines expected{"pump 1204", "pump 1204", "pump 1204", Move(300, 300), "down L", "up L",
+  Lines expected{"pump 1204", "pump 1204", "pump 1204", Move(300, 300), "down L 300,300", "up L 300,300",
                  Move(10, 1000)};
   Lines seen;
   for (const std::string& line : device.log) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,47 @@ TEST_F(RealInput, EachRoutineDeliversItsMessagesInOrder) {
     EXPECT_EQ(p.x, 5) << c.name << ": the cursor is put back";
     EXPECT_EQ(p.y, 5) << c.name << ": the cursor is put back";
   }
+}
+
+// A hand on the mouse takes the cursor onto another window during one of
+// the routine's pauses: the press and release still reach the point meant,
+// and the window under the hand gets none of them.
+TEST_F(RealInput, PressesAndReleasesReachTheirPointWhenTheUserMovesTheMouse) {
+  LoggingWindow other(600, 100, 200, 200);
+  log.ToFront();
+  const POINT hand{700, 200};
+  struct Case {
+    const char* name;
+    std::function<bool(HWND)> play;
+    int hand_moves_after;  // that many pauses of the routine
+    Lines expected;
+  } cases[] = {
+      {"click, the hand moves before the press",
+       [](HWND w) { return ClickAt(w, 57, 33, 0, true, 20, 75, 8); },
+       1,
+       {"move 57,33", "ldown 57,33", "lup 57,33"}},
+      {"drag, the hand moves before the release",
+       [](HWND w) {
+         return DragPointToPoint(w, POINT{100, 100}, POINT{300, 120}, 0, true, 50, 50, 0, 0, 0);
+       },
+       5,
+       {"move 100,100", "ldown 100,100", "move 200,110", "move 301,119", "move 300,120",
+        "lup 300,120"}},
+  };
+  for (const Case& c : cases) {
+    SetCursorPos(5, 5);
+    device.draws.clear();
+    device.pauses = 0;
+    device.on_pause = [&](int pauses) {
+      if (pauses == c.hand_moves_after) SetCursorPos(hand.x, hand.y);
+    };
+    EXPECT_TRUE(c.play(log.handle())) << c.name;
+    EXPECT_TRUE(SameSequence(log.Take(c.expected.size()), c.expected)) << c.name;
+    for (const std::string& line : other.Take(1, 300)) {
+      EXPECT_EQ(line.rfind("move", 0), 0u) << c.name << ": the other window got " << line;
+    }
+  }
+  device.on_pause = nullptr;
 }
 
 TEST_F(RealInput, ButtonZeroIsThePrimaryButtonWithOrWithoutSwappedButtons) {

@@ -58,8 +58,13 @@ void RecordingDevice::SendMouse(const MouseRecord& record) {
     log.push_back("move " + std::to_string(cursor.x) + "," + std::to_string(cursor.y));
     return;
   }
-  const char* event = ButtonEvent(record.flags);
-  if (event != nullptr && record.dx == 0 && record.dy == 0) {
+  const char* event = ButtonEvent(record.flags & ~kMouseMoveAbsolute);
+  if (event != nullptr && (record.flags & kMouseMoveAbsolute) == kMouseMoveAbsolute) {
+    cursor = POINT{PixelOf(record.dx, screen_width), PixelOf(record.dy, screen_height)};
+    log.push_back(std::string(event) + " " + std::to_string(cursor.x) + "," +
+                  std::to_string(cursor.y));
+  } else if (event != nullptr && record.flags == (record.flags & ~kMouseMoveAbsolute) &&
+             record.dx == 0 && record.dy == 0) {
     log.push_back(event);
   } else {
     log.push_back("record " + std::to_string(record.dx) + "," + std::to_string(record.dy) + " " +

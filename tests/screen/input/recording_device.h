@@ -44,7 +44,9 @@ class RecordingDevice : public InputDevice {
   // The draws Rand hands out in turn; once they run out, 0.
   void Draws(std::initializer_list<int> values) { draws.assign(values); }
 
-  // Every event so far: "move x,y", "down L", "up R" (L, R, M), "sleep n",
+  // Every event so far: "move x,y", "down L 12,34" and "up R 12,34" (L, R,
+  // M) for a press or release that carries its point and moves the cursor
+  // there, "down L" for one that acts wherever the cursor is, "sleep n",
   // "pump n", "keys A+ A-" (one SendInput), "keybd 74 191 0".
   std::vector<std::string> log;
   // Only the events that send input.

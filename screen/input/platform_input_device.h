@@ -16,6 +16,7 @@ class Win32InputDevice : public InputDevice {
   POINT WindowToScreen(HWND window, POINT p) override;
   bool PointInWindow(HWND window, int x, int y) override;
   HWND ForegroundWindow() override;
+  HWND TopWindowAt(POINT screen) override;
   int ScreenWidth() override;
   int ScreenHeight() override;
   bool SwappedButtons() override;

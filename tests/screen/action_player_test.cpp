@@ -188,8 +188,9 @@ TEST_F(PlayActions, AMoveWithATargetIsADrag) {
                  "sleep 50",     Move(703, 421), "sleep 50", Move(702, 422), "sleep 100",
                  "sleep 61",     "up L 702,422",     "sleep 50", Move(10, 1000)};
   EXPECT_TRUE(SameSequence(device.log, expected));
-  EXPECT_TRUE(PointsEqual(player.LastPlayedPoint, POINT{40, 300})) << "drags leave it alone";
-  EXPECT_EQ(player.MoveRepeatCount, 5);
+  EXPECT_TRUE(PointsEqual(player.LastPlayedPoint, POINT{40, 300}));
+  EXPECT_TRUE(PointsEqual(player.LastPlayedTarget, POINT{500, 320}));
+  EXPECT_EQ(player.MoveRepeatCount, 0) << "the clicks on its start were another move";
 }
 
 TEST_F(PlayActions, AMoveWithoutATargetIsADoubleClickInItsBox) {
@@ -232,7 +233,8 @@ TEST_F(PlayActions, AMovePointWhoseBoxLeavesTheWindowIsSkipped) {
       {"from below the bottom", {40, 698}, {-1, -1}, "nothing", {}},
       {"from unset as (0,0): the target is clicked", {0, 0}, {500, 320}, "click", {497, 317}},
       {"both unset", {-1, -1}, {-1, -1}, "nothing", {}},
-      {"a target outside is still dragged to", {40, 300}, {2000, 320}, "drag", {37, 297}},
+      {"a target outside is not dragged to, nor clicked", {40, 300}, {2000, 320}, "nothing", {}},
+      {"a target at the window's edge", {40, 300}, {862, 320}, "nothing", {}},
   };
   for (const Case& c : cases) {
     device.log.clear();
@@ -252,18 +254,66 @@ TEST_F(PlayActions, AMovePointWhoseBoxLeavesTheWindowIsSkipped) {
   }
 }
 
-TEST_F(PlayActions, ThirteenClicksOnTheSamePointOnTheCardBoardRaiseMoveStuck) {
-  SetMove(POINT{40, 300}, POINT{-1, -1});
-  for (int i = 1; i <= 12; ++i) {
+// A drag is released anywhere in its target's box; it is played only where
+// all of that box shows the game: on the screen and under no other window.
+TEST_F(PlayActions, ADragIsPlayedOnlyOntoTheVisibleGame) {
+  // The target (500, 320) lies at (700, 420) on the screen; its release
+  // lands from 697 to 702 and from 417 to 422.
+  struct Case {
+    const char* name;
+    RECT other;  // another window's screen rectangle; none when empty
+    bool on_top;
+    int screen_height;
+    bool dragged;
+  } cases[] = {
+      {"nothing else there", {}, false, 1080, true},
+      {"another window on top over the target", {600, 300, 900, 600}, true, 1080, false},
+      {"its edge passes through the box's last column", {702, 300, 900, 600}, true, 1080, false},
+      {"its edge passes through the box's first row", {600, 100, 900, 418}, true, 1080, false},
+      {"it ends just left of the box", {400, 300, 697, 600}, true, 1080, true},
+      {"it begins just below the box", {600, 423, 900, 600}, true, 1080, true},
+      {"another window behind the game", {600, 300, 900, 600}, false, 1080, true},
+      {"the screen ends inside the box", {}, false, 422, false},
+      {"the screen ends just below the box", {}, false, 423, true},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    device.screen_height = c.screen_height;
+    const RECT& r = c.other;
+    HWND added = nullptr;
+    if (r.right > r.left) {
+      added = device.AddWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
+      if (c.on_top) device.PutOnTop(added);
+    }
+    SetMove(POINT{40, 300}, POINT{500, 320});
     player.Play({18}, game);
-    EXPECT_FALSE(MoveStuck.load()) << "click " << i;
-    EXPECT_EQ(player.MoveRepeatCount, i - 1);
+    EXPECT_EQ(!device.Sent().empty(), c.dragged) << c.name;
+    if (added != nullptr) device.RemoveWindow(added);
   }
-  player.Play({18}, game);
-  EXPECT_TRUE(MoveStuck.load()) << "click 13";
-  EXPECT_EQ(player.MoveRepeatCount, 0);
-  player.Play({18}, game);
-  EXPECT_EQ(player.MoveRepeatCount, 0) << "no counting while stuck";
+}
+
+// A move the game refuses comes back as the same move; played thirteen
+// times in a row, clicked or dragged, it is stuck.
+TEST_F(PlayActions, ThirteenOfTheSameMoveOnTheCardBoardRaiseMoveStuck) {
+  struct Case {
+    const char* name;
+    POINT to;
+  } cases[] = {{"a click", {-1, -1}}, {"a drag", {500, 320}}};
+  for (const Case& c : cases) {
+    MoveStuck.store(false);
+    player = ActionPlayer();
+    SetMove(POINT{40, 300}, c.to);
+    for (int i = 1; i <= 12; ++i) {
+      player.Play({18}, game);
+      EXPECT_FALSE(MoveStuck.load()) << c.name << " " << i;
+      EXPECT_EQ(player.MoveRepeatCount, i - 1) << c.name << " " << i;
+    }
+    player.Play({18}, game);
+    EXPECT_TRUE(MoveStuck.load()) << c.name << " 13";
+    EXPECT_EQ(player.MoveRepeatCount, 0) << c.name;
+    player.Play({18}, game);
+    EXPECT_EQ(player.MoveRepeatCount, 0) << c.name << ": no counting while stuck";
+  }
 }
 
 TEST_F(PlayActions, RepeatsCountOnlyOnTheCardBoardAndOnlyInARow) {
@@ -272,17 +322,47 @@ TEST_F(PlayActions, RepeatsCountOnlyOnTheCardBoardAndOnlyInARow) {
   for (int i = 0; i < 20; ++i) player.Play({18}, game);
   EXPECT_FALSE(MoveStuck.load());
   EXPECT_EQ(player.MoveRepeatCount, 0);
+  SetMove(POINT{40, 300}, POINT{500, 320});
+  for (int i = 0; i < 20; ++i) player.Play({18}, game);
+  EXPECT_FALSE(MoveStuck.load());
+  EXPECT_EQ(player.MoveRepeatCount, 0) << "drags neither";
 
   game.state = 4;
-  for (int i = 0; i < 6; ++i) player.Play({18}, game);
+  SetMove(POINT{40, 300}, POINT{-1, -1});
+  for (int i = 0; i < 7; ++i) player.Play({18}, game);
   EXPECT_EQ(player.MoveRepeatCount, 6);
   SetMove(POINT{40, 300}, POINT{500, 320});
   player.Play({18}, game);
-  EXPECT_EQ(player.MoveRepeatCount, 6) << "a drag between leaves the count";
+  EXPECT_EQ(player.MoveRepeatCount, 0) << "a drag from the clicked point is another move";
+  SetMove(POINT{40, 300}, POINT{-1, -1});
+  for (int i = 0; i < 4; ++i) player.Play({18}, game);
+  EXPECT_EQ(player.MoveRepeatCount, 3);
   SetMove(POINT{80, 300}, POINT{-1, -1});
   player.Play({18}, game);
   EXPECT_EQ(player.MoveRepeatCount, 0) << "another point starts again";
   EXPECT_TRUE(PointsEqual(player.LastPlayedPoint, POINT{80, 300}));
+}
+
+TEST_F(PlayActions, DragsFromOnePointToOtherTargetsAreOtherMoves) {
+  POINT targets[] = {{500, 320}, {600, 320}};
+  for (int i = 0; i < 30; ++i) {
+    SetMove(POINT{40, 300}, targets[i % 2]);
+    player.Play({18}, game);
+  }
+  EXPECT_FALSE(MoveStuck.load());
+  EXPECT_EQ(player.MoveRepeatCount, 0);
+}
+
+// A drag that is not played is no repeat: nothing was refused.
+TEST_F(PlayActions, ADragThatIsNotPlayedLeavesTheCount) {
+  SetMove(POINT{40, 300}, POINT{500, 320});
+  for (int i = 0; i < 4; ++i) player.Play({18}, game);
+  EXPECT_EQ(player.MoveRepeatCount, 3);
+  HWND cover = device.AddWindow(600, 300, 300, 300);
+  device.PutOnTop(cover);
+  for (int i = 0; i < 20; ++i) player.Play({18}, game);
+  EXPECT_EQ(player.MoveRepeatCount, 3);
+  EXPECT_FALSE(MoveStuck.load());
 }
 
 TEST_F(PlayActions, GivingUpWithReloadClicksBelowTheButtonThenPressesF5) {

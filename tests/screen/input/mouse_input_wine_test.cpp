@@ -17,6 +17,7 @@
 #include "screen/input/text_typing.h"
 #include "tests/screen/input/logging_window.h"
 #include "tests/screen/input/recording_device.h"
+#include "tests/screen/test_windows.h"
 
 namespace {
 
@@ -153,6 +154,26 @@ TEST_F(RealInput, PressesAndReleasesReachTheirPointWhenTheUserMovesTheMouse) {
     }
   }
   device.on_pause = nullptr;
+}
+
+// The window seen at a screen point is the top-level window on top there,
+// also where one of its child windows holds the point.
+TEST_F(RealInput, TheWindowSeenAtAPointIsTheTopLevelWindowOnTop) {
+  LoggingWindow cover(300, 250, 300, 200);  // over the log window's lower right part
+  test_windows::WindowSpec spec;
+  spec.chrome = true;
+  spec.left = 700;
+  spec.top = 500;
+  spec.render_width = 300;
+  spec.render_height = 200;
+  test_windows::TestWindow browser(spec);
+  RECT page = browser.RenderRect();
+  Win32InputDevice real;
+  EXPECT_EQ(real.TopWindowAt(POINT{150, 150}), log.handle());
+  EXPECT_EQ(real.TopWindowAt(POINT{450, 350}), cover.handle()) << "where the cover lies on top";
+  EXPECT_EQ(real.TopWindowAt(POINT{page.left + 10, page.top + 10}), browser.get())
+      << "over the child that shows the page";
+  EXPECT_NE(real.TopWindowAt(POINT{50, 50}), log.handle());
 }
 
 TEST_F(RealInput, ButtonZeroIsThePrimaryButtonWithOrWithoutSwappedButtons) {

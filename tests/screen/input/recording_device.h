@@ -20,14 +20,18 @@ class RecordingDevice : public InputDevice {
   RecordingDevice();
 
   // A window whose outer top-left corner lies at (left, top) on the screen
-  // and which is width x height pixels; the first one is in front.
+  // and which is width x height pixels; the first one is in front, and on
+  // top of those added after it.
   HWND AddWindow(int left, int top, int width, int height);
   void RemoveWindow(HWND window);
+  // Puts the window on top of every other (the foreground stays).
+  void PutOnTop(HWND window);
 
   bool WindowExists(HWND window) override;
   POINT WindowToScreen(HWND window, POINT p) override;
   bool PointInWindow(HWND window, int x, int y) override;
   HWND ForegroundWindow() override { return foreground; }
+  HWND TopWindowAt(POINT screen) override;
   int ScreenWidth() override { return screen_width; }
   int ScreenHeight() override { return screen_height; }
   bool SwappedButtons() override { return swapped; }
@@ -67,6 +71,7 @@ class RecordingDevice : public InputDevice {
 
  private:
   std::map<HWND, RECT> windows_;
+  std::vector<HWND> z_order_;  // the one on top first
   int next_handle_ = 0x100;
 };
 

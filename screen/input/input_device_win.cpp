@@ -20,6 +20,7 @@ HWND Win32InputDevice::TopWindowAt(POINT screen) {
   HWND under = WindowFromPoint(screen);
   return under == nullptr ? nullptr : GetTopLevelWindow(under);
 }
+
 int Win32InputDevice::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 int Win32InputDevice::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 bool Win32InputDevice::SwappedButtons() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }

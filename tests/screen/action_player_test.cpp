@@ -120,10 +120,10 @@ TEST_F(PlayActions, PlayAgainIsClickedOnlyWhenPlayingOnOrForOneMove) {
 TEST_F(PlayActions, TwoElementsAreClickedWithThePlayPauseBetween) {
   device.Draws({0, 0, 3, 59, 39, 2});
   player.Play({3, 9}, game);
-  Lines expected{Move(300, 300), "sleep 0",  "down L 300,300", "sleep 11", "up L 300,300", "sleep 20",
-                 Move(10, 1000), "pump 1204",
-                 Move(559, 539), "sleep 0",  "down L 559,539", "sleep 10", "up L 559,539", "sleep 20",
-                 Move(10, 1000)};
+  Lines expected{Move(300, 300), "sleep 0",  "down L 300,300", "sleep 11",
+                 "up L 300,300", "sleep 20", Move(10, 1000),   "pump 1204",
+                 Move(559, 539), "sleep 0",  "down L 559,539", "sleep 10",
+                 "up L 559,539", "sleep 20", Move(10, 1000)};
   EXPECT_TRUE(SameSequence(device.log, expected));
 }
 
@@ -197,8 +197,9 @@ TEST_F(PlayActions, AMoveWithoutATargetIsADoubleClickInItsBox) {
   SetMove(POINT{40, 300}, POINT{-1, -1});
   device.Draws({2, 4, 7, 0});
   player.Play({18}, game);
-  Lines expected{Move(239, 401), "sleep 75", "down L 239,401", "sleep 15", "up L 239,401", "sleep 10",
-                 "down L 239,401",       "sleep 8",  "up L 239,401",   "sleep 75", Move(10, 1000)};
+  Lines expected{Move(239, 401), "sleep 75", "down L 239,401", "sleep 15",
+                 "up L 239,401", "sleep 10", "down L 239,401", "sleep 8",
+                 "up L 239,401", "sleep 75", Move(10, 1000)};
   EXPECT_TRUE(SameSequence(device.log, expected));
   for (int draw = 0; draw < 24; ++draw) {
     device.log.clear();
@@ -214,8 +215,8 @@ TEST_F(PlayActions, TheStockBackIsClickedOnce) {
   Element13Point.store(POINT{40, 300});
   device.Draws({1, 1, 4});
   player.Play({18}, game);
-  Lines expected{Move(238, 398), "sleep 0", "down L 238,398", "sleep 12", "up L 238,398", "sleep 20",
-                 Move(10, 1000)};
+  Lines expected{Move(238, 398), "sleep 0",  "down L 238,398", "sleep 12",
+                 "up L 238,398", "sleep 20", Move(10, 1000)};
   EXPECT_TRUE(SameSequence(device.log, expected));
 }
 
@@ -379,7 +380,8 @@ TEST_F(PlayActions, GivingUpWithReloadClicksBelowTheButtonThenPressesF5) {
   device.Draws({0, 0});
   player.Play({10}, game);
   EXPECT_TRUE(PointsEqual(FirstPoint(), POINT{50, 150})) << "inside the button without reload";
-  EXPECT_TRUE(SameSequence(device.Sent(), Lines{Move(250, 250), "down L 250,250", "up L 250,250", Move(10, 1000)}));
+  EXPECT_TRUE(SameSequence(
+      device.Sent(), Lines{Move(250, 250), "down L 250,250", "up L 250,250", Move(10, 1000)}));
 }
 
 TEST_F(PlayActions, NoF5WhenTheGameLostTheFrontDuringTheClick) {
@@ -397,8 +399,8 @@ TEST_F(PlayActions, NoF5WhenTheGameLostTheFrontDuringTheClick) {
 TEST_F(PlayActions, SkippedActionsStillPauseBeforeTheNext) {
   device.Draws({0, 0});
   player.Play({5, 19, -1, 3}, game);
-  Lines expected{"pump 1204", "pump 1204", "pump 1204", Move(300, 300), "down L 300,300", "up L 300,300",
-                 Move(10, 1000)};
+  Lines expected{"pump 1204",      "pump 1204",    "pump 1204",   Move(300, 300),
+                 "down L 300,300", "up L 300,300", Move(10, 1000)};
   Lines seen;
   for (const std::string& line : device.log) {
     if (line.rfind("sleep", 0) != 0) seen.push_back(line);

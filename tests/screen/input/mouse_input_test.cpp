@@ -39,17 +39,20 @@ TEST_F(MouseInput, ClicksSendTheirRecordsAndPausesInOrder) {
       {"single click with restore",
        [](HWND w) { return ClickAt(w, 57, 33, 0, true, 20, 0, 8); },
        {3},
-       {"move 357,233", "sleep 0", "down L 357,233", "sleep 11", "up L 357,233", "sleep 20", "move 5,1000"}},
+       {"move 357,233", "sleep 0", "down L 357,233", "sleep 11", "up L 357,233", "sleep 20",
+        "move 5,1000"}},
       {"double click without restore",
        [](HWND w) { return DoubleClickAt(w, 57, 33, 0, false, 75, 75, 8); },
        {1, 6},
-       {"move 357,233", "sleep 75", "down L 357,233", "sleep 9", "up L 357,233", "sleep 10", "down L 357,233",
-        "sleep 14", "up L 357,233"}},
+       {"move 357,233", "sleep 75", "down L 357,233", "sleep 9", "up L 357,233", "sleep 10",
+        "down L 357,233", "sleep 14", "up L 357,233"}},
       {"double click in a box, as a move is clicked",
-       [](HWND w) { return DoubleClickInRect(w, RECT{37, 297, 43, 303}, 0, true, 75, 75, 8); },
+       [](HWND w) {
+         return DoubleClickInRect(w, RECT{37, 297, 43, 303}, 0, true, 75, 75, 8);
+       },
        {0, 5, 7, 2},
-       {"move 337,502", "sleep 75", "down L 337,502", "sleep 15", "up L 337,502", "sleep 10", "down L 337,502",
-        "sleep 10", "up L 337,502", "sleep 75", "move 5,1000"}},
+       {"move 337,502", "sleep 75", "down L 337,502", "sleep 15", "up L 337,502", "sleep 10",
+        "down L 337,502", "sleep 10", "up L 337,502", "sleep 75", "move 5,1000"}},
       {"secondary button",
        [](HWND w) { return ClickAt(w, 1, 2, 1, false, 0, 0, 0); },
        {},
@@ -87,7 +90,8 @@ TEST_F(MouseInput, SwappedButtonsKeepButtonZeroOnThePrimaryButton) {
       Lines out;
       // The button of each press and release, without its point.
       for (const std::string& line : device.Sent()) {
-        if (line.rfind("move", 0) != 0) out.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+        if (line.rfind("move", 0) == 0) continue;
+        out.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
       }
       device.log.clear();
       return out;
@@ -188,8 +192,8 @@ TEST_F(MouseInput, DragPassesItsWaypointsThenJustBesideTheTarget) {
   } cases[] = {
       {0,
        {"move 100,100", "sleep 0", "down L 100,100", "sleep 0", "move 200,110", "sleep 50",
-        "move 301,119", "sleep 50", "move 300,120", "sleep 100", "sleep 60", "up L 300,120", "sleep 50",
-        "move 5,1000"}},
+        "move 301,119", "sleep 50", "move 300,120", "sleep 100", "sleep 60", "up L 300,120",
+        "sleep 50", "move 5,1000"}},
       {1,
        {"move 100,100", "sleep 0", "down L 100,100", "sleep 0", "move 166,106", "sleep 50",
         "move 232,112", "sleep 50", "move 301,119", "sleep 50", "move 300,120", "sleep 100",
@@ -208,9 +212,9 @@ TEST_F(MouseInput, DragBetweenRectanglesDrawsTheStartThenTheEnd) {
   device.Draws({1, 2, 3, 4, 5});
   EXPECT_TRUE(DragRectToRect(moved, RECT{37, 297, 43, 303}, RECT{497, 317, 503, 323}, 0, true, 50,
                              50, 0, 0, 0));
-  Lines expected{"move 338,499", "sleep 0", "down L 338,499", "sleep 0", "move 569,510", "sleep 50",
-                 "move 801,520", "sleep 50", "move 800,521", "sleep 100", "sleep 63", "up L 800,521",
-                 "sleep 50", "move 5,1000"};
+  Lines expected{"move 338,499", "sleep 0",      "down L 338,499", "sleep 0",      "move 569,510",
+                 "sleep 50",     "move 801,520", "sleep 50",       "move 800,521", "sleep 100",
+                 "sleep 63",     "up L 800,521", "sleep 50",       "move 5,1000"};
   EXPECT_TRUE(SameSequence(device.log, expected));
 }
 
@@ -225,8 +229,8 @@ TEST_F(MouseInput, DragsThroughGivenPointsPauseAfterEach) {
          return DragVia(at_origin, POINT{10, 10}, POINT{20, 30}, POINT{40, 50}, 0, false, 5, 0, 0,
                         7);
        },
-       {"move 10,10", "sleep 7", "down L 10,10", "move 20,30", "sleep 14", "move 40,50", "sleep 100",
-        "sleep 10", "up L 40,50"}},
+       {"move 10,10", "sleep 7", "down L 10,10", "move 20,30", "sleep 14", "move 40,50",
+        "sleep 100", "sleep 10", "up L 40,50"}},
       {"two waypoints, cursor back",
        [this] {
          return DragViaTwo(at_origin, POINT{10, 10}, POINT{20, 30}, POINT{25, 35}, POINT{40, 50},
@@ -268,7 +272,8 @@ TEST_F(MouseInput, HoldClickHoldsUntilTheTimeOrTheUserMovesTheCursor) {
     if (ms == 8) device.cursor = POINT{16, 10};  // six pixels away
   };
   EXPECT_FALSE(HoldClickAt(at_origin, 10, 10, 0, 40, false, false, 0));
-  EXPECT_TRUE(SameSequence(device.log, Lines{"move 10,10", "sleep 50", "down L 10,10", "sleep 8", "up L 10,10"}));
+  EXPECT_TRUE(SameSequence(
+      device.log, Lines{"move 10,10", "sleep 50", "down L 10,10", "sleep 8", "up L 10,10"}));
 }
 
 TEST_F(MouseInput, CursorMovesCanReturn) {

@@ -54,7 +54,8 @@ bool DragInSteps(HWND window, POINT a, POINT b, int steps, int button, bool rest
                  unsigned stepDelay, unsigned restoreDelay, unsigned holdExtra, unsigned preDelay);
 
 // Presses and holds for holdTime while the cursor stays within 5 px of the
-// point; false when the user moved it away, which ends the hold early.
+// point; false when the user moved it away, which ends the hold early. The
+// release goes to the point in either case.
 bool HoldClickAt(HWND window, int x, int y, int button, unsigned holdTime, bool restore,
                  bool twice, unsigned restoreDelay);
 

@@ -83,5 +83,5 @@ extern std::atomic<int> Element13Count;
 extern std::atomic<POINT> Column0Point;
 // The game origin as last located; the engine's height tests read its y.
 extern std::atomic<POINT> GameOriginCopy;
-// Set by the action player when one move point was clicked over and over.
+// Set by the action player when one move was played over and over.
 extern std::atomic<bool> MoveStuck;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kCardBoard = 4;
 constexpr int kRepeatsToStick = 12;
+// The target of a move played as a click.
+constexpr POINT kNoTarget{-1, -1};
 constexpr unsigned kPausePerSpeed = 301;
 constexpr unsigned kReloadPause = 6000;
 constexpr BYTE kF5 = 0x74;
@@ -30,6 +32,29 @@ bool MovePointUsable(POINT p, PlayedGame& game) {
   InputDevice& device = InputDeviceInUse();
   return device.PointInWindow(game.Window(), p.x - 3, p.y - 3) &&
          device.PointInWindow(game.Window(), p.x + 3, p.y + 3);
+}
+
+// A drag is released at a random point of its target's box, so it is
+// played only when the whole of that landing area shows the game window:
+// on the screen, and under no other window. A release anywhere else would
+// land on another program.
+bool DropPointUsable(POINT p, PlayedGame& game) {
+  if (!MovePointUsable(p, game)) return false;
+  InputDevice& device = InputDeviceInUse();
+  HWND window = game.Window();
+  RECT box = MoveBox(p);
+  const POINT corners[] = {{box.left, box.top},
+                           {box.right - 1, box.top},
+                           {box.left, box.bottom - 1},
+                           {box.right - 1, box.bottom - 1}};
+  for (POINT corner : corners) {
+    POINT s = device.WindowToScreen(window, corner);
+    if (s.x < 0 || s.y < 0 || s.x >= device.ScreenWidth() || s.y >= device.ScreenHeight()) {
+      return false;
+    }
+    if (device.TopWindowAt(s) != window) return false;
+  }
+  return true;
 }
 
 unsigned PauseBetweenActions() {
@@ -61,7 +86,11 @@ void ActionPlayer::PlayMove(PlayedGame& game) {
   POINT to = MoveTo.load();
   HWND window = game.Window();
   if (MovePointUsable(from, game) && !PointIs(to, -1, false)) {
+    // A drag whose release would miss the game is not played, nor turned
+    // into a click.
+    if (!DropPointUsable(to, game)) return;
     DragRectToRect(window, MoveBox(from), MoveBox(to), 0, true, 50, 50, 0, 0, 0);
+    WatchRepeats(from, to, game);
     return;
   }
   POINT clicked;
@@ -77,11 +106,12 @@ void ActionPlayer::PlayMove(PlayedGame& game) {
   } else {
     DoubleClickInRect(window, MoveBox(clicked), 0, true, 75, 75, 8);
   }
-  WatchRepeats(from, game);
+  WatchRepeats(from, kNoTarget, game);
 }
 
-void ActionPlayer::WatchRepeats(POINT from, PlayedGame& game) {
-  if (PointsEqual(from, LastPlayedPoint) && !MoveStuck.load() && game.State() == kCardBoard) {
+void ActionPlayer::WatchRepeats(POINT from, POINT to, PlayedGame& game) {
+  bool again = PointsEqual(from, LastPlayedPoint) && PointsEqual(to, LastPlayedTarget);
+  if (again && !MoveStuck.load() && game.State() == kCardBoard) {
     if (++MoveRepeatCount == kRepeatsToStick) {
       MoveStuck.store(true);
       MoveRepeatCount = 0;
@@ -90,6 +120,7 @@ void ActionPlayer::WatchRepeats(POINT from, PlayedGame& game) {
     MoveRepeatCount = 0;
   }
   LastPlayedPoint = from;
+  LastPlayedTarget = to;
 }
 
 void ActionPlayer::ClickElement(int k, PlayedGame& game) {

@@ -1,11 +1,13 @@
 // The action player: carries out an engine action list on the live game
 // with synthesised mouse input, pausing between actions at the play speed.
 // A move is a drag from MoveFrom to MoveTo, or a click on MoveFrom when
-// there is no target; a screen element is clicked inside its rectangle;
-// giving a deal up may also reload the page with F5. It watches for the
-// same move point clicked over and over on the card board and raises
-// MoveStuck. User-interface thread; the pauses between actions dispatch
-// messages, the input routines' own pauses block.
+// there is no target; a drag is played only when its target shows the game
+// window, on the screen and under no other window. A screen element is
+// clicked inside its rectangle; giving a deal up may also reload the page
+// with F5. It watches for the same move, clicked or dragged, played over
+// and over on the card board and raises MoveStuck. User-interface thread;
+// the pauses between actions dispatch messages, the input routines' own
+// pauses block.
 #pragma once
 
 #include "base/wintypes.h"
@@ -37,15 +39,17 @@ class ActionPlayer {
   // 301 ms.
   bool Play(const ActionList& list, PlayedGame& game);
 
-  // The MoveFrom of the last move played as a click; (-1,-1) at first.
+  // The last move played: its MoveFrom, and its MoveTo when it was played
+  // as a drag, else (-1,-1); (-1,-1) both at first.
   POINT LastPlayedPoint{-1, -1};
-  // How many times in a row that point was clicked again on the card board.
+  POINT LastPlayedTarget{-1, -1};
+  // How many times in a row that move was played again on the card board.
   int MoveRepeatCount = 0;
 
  private:
   void PlayMove(PlayedGame& game);
   void ClickElement(int k, PlayedGame& game);
-  void WatchRepeats(POINT from, PlayedGame& game);
+  void WatchRepeats(POINT from, POINT to, PlayedGame& game);
 };
 
 // The box (x-3, y-3, x+3, y+3) around a move point: its clicks and drag

@@ -1,6 +1,9 @@
 // The pixel mask, the suit reader by templates and the number readers.
 #include "screen/reading_tools.h"
 
+#include <climits>
+#include <cstdint>
+
 #include "res/resource.h"
 #include "screen/game_screen.h"
 #include "screen/glyph/glyph_fonts.h"
@@ -85,8 +88,17 @@ char GameScreen::ReadSuitByTemplates(RECT rect) {
 
 int GameScreen::ReadNumberAt(int left, int top, int right, int bottom) {
   recogniser.Init(GameWindow, GameOrigin.x, GameOrigin.y, FontDigits);
-  const RECT area{GameOrigin.x + left, GameOrigin.y + top, GameOrigin.x + right,
-                  GameOrigin.y + bottom};
+  // In 64 bits, as the origin may be any point. A box that reaches past the
+  // int range lies beyond every window's pixels and holds no digit.
+  const int64_t area_left = int64_t{GameOrigin.x} + left;
+  const int64_t area_top = int64_t{GameOrigin.y} + top;
+  const int64_t area_right = int64_t{GameOrigin.x} + right;
+  const int64_t area_bottom = int64_t{GameOrigin.y} + bottom;
+  for (int64_t side : {area_left, area_top, area_right, area_bottom}) {
+    if (side < INT_MIN || side > INT_MAX) return TextRecog::ToInt("");
+  }
+  const RECT area{static_cast<LONG>(area_left), static_cast<LONG>(area_top),
+                  static_cast<LONG>(area_right), static_cast<LONG>(area_bottom)};
   return TextRecog::ToInt(
       recogniser.ReadText(area, kDigitInk, kDigitGround, false, kDigitTolerance, 1, true));
 }

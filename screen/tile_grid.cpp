@@ -1,5 +1,7 @@
 #include "screen/tile_grid.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 
 #include "base/debug_log.h"
@@ -22,14 +24,35 @@ constexpr int kReferenceColumns = 8;
 constexpr int kReferenceRows = 18;
 constexpr char kUnknownTile = '.';
 
+// The lattice and its boxes are worked out in 64 bits: a lattice rectangle
+// may span the whole int range, and its points then lie beyond it.
+bool FitsInt(int64_t v) { return v >= INT_MIN && v <= INT_MAX; }
+
+// box := the rectangle; false when a side lies beyond the int coordinates
+// that window pixels have.
+bool MakeRect(int64_t left, int64_t top, int64_t right, int64_t bottom, RECT& box) {
+  if (!FitsInt(left) || !FitsInt(top) || !FitsInt(right) || !FitsInt(bottom)) return false;
+  box = RECT{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
+             static_cast<LONG>(bottom)};
+  return true;
+}
+
 // A box of w x h pixels around (x, y): it starts w / 2 left and h / 2 above.
-RECT BoxAround(int x, int y, int w, int h) {
-  return RECT{x - w / 2, y - h / 2, x - w / 2 + w - 1, y - h / 2 + h - 1};
+bool BoxAround(int64_t x, int64_t y, int w, int h, RECT& box) {
+  return MakeRect(x - w / 2, y - h / 2, x - w / 2 + w - 1, y - h / 2 + h - 1, box);
 }
 
 // The map box spans one pixel less on the right and bottom for odd sizes.
-RECT MapBoxAround(int x, int y, int w, int h) {
-  return RECT{x - w / 2, y - h / 2, x + w / 2 - 1, y + h / 2 - 1};
+bool MapBoxAround(int64_t x, int64_t y, int w, int h, RECT& box) {
+  return MakeRect(x - w / 2, y - h / 2, x + w / 2 - 1, y + h / 2 - 1, box);
+}
+
+// An empty picture when the sheet is larger than a picture may be.
+Picture BlankSheet(int columns, int rows, int cellWidth, int cellHeight) {
+  const int64_t width = int64_t{columns} * cellWidth;
+  const int64_t height = int64_t{rows} * cellHeight;
+  if (!FitsInt(width) || !FitsInt(height)) return Picture();
+  return Picture(static_cast<int>(width), static_cast<int>(height));
 }
 
 Picture Capture(HWND window, RECT r, bool outline) {
@@ -77,11 +100,13 @@ char GameScreen::TileCode(const Picture& box, int cellWidth, int cellHeight, int
   FindTemplateInResource(sheetId, box, centre);
   if (PointsEqual(centre, POINT{-1, -1})) return kUnknownTile;
   for (int index = 0; index < kReferenceColumns * kReferenceRows; ++index) {
-    const int c = index % kReferenceColumns;
-    const int r = index / kReferenceColumns;
-    const RECT cell{c * cellWidth, r * cellHeight, c * cellWidth + cellWidth - 1,
-                    r * cellHeight + cellHeight - 1};
-    if (IsPointInRect(cell, centre.x, centre.y)) return IndexToSymbol(index);
+    // In 64 bits: eight cells of a row may reach past the int range.
+    const int64_t left = int64_t{index % kReferenceColumns} * cellWidth;
+    const int64_t top = int64_t{index / kReferenceColumns} * cellHeight;
+    if (left <= centre.x && centre.x <= left + cellWidth - 1 && top <= centre.y &&
+        centre.y <= top + cellHeight - 1) {
+      return IndexToSymbol(index);
+    }
   }
   return kUnknownTile;
 }
@@ -89,17 +114,22 @@ char GameScreen::TileCode(const Picture& box, int cellWidth, int cellHeight, int
 bool GameScreen::FindFreeSheetSlot(const Picture& sheet, POINT& out, int cellWidth, int cellHeight,
                                    int sheetRows, int sheetColumns) {
   if (cellWidth <= 0 || cellHeight <= 0) return false;
+  // A cell that reaches past the sheet is not free: the crop would read the
+  // missing part as black. So are all cells after it in its row, and all
+  // rows after one that reaches past the bottom. In 64 bits, as a layout may
+  // reach past the int range.
   for (int r = 0; r < sheetRows; ++r) {
+    const int64_t top = int64_t{r} * cellHeight;
+    if (top + cellHeight > sheet.height()) break;
     for (int c = 0; c < sheetColumns; ++c) {
-      const int left = c * cellWidth;
-      const int top = r * cellHeight;
-      // A cell that reaches past the sheet is not free: the crop would read
-      // the missing part as black.
-      if (left + cellWidth > sheet.width() || top + cellHeight > sheet.height()) continue;
+      const int64_t left = int64_t{c} * cellWidth;
+      if (left + cellWidth > sheet.width()) break;
+      // The cell lies on the sheet, so its corners and its area fit an int.
+      const int x = static_cast<int>(left), y = static_cast<int>(top);
       Picture cell;
-      CropBitmap(sheet, left, top, left + cellWidth - 1, top + cellHeight - 1, cell);
+      CropBitmap(sheet, x, y, x + cellWidth - 1, y + cellHeight - 1, cell);
       if (CountColorPixels(cell, 0x000000, 0) == cellWidth * cellHeight) {
-        out = POINT{left + cellWidth / 2, top + cellHeight / 2};
+        out = POINT{x + cellWidth / 2, y + cellHeight / 2};
         return true;
       }
     }
@@ -115,14 +145,16 @@ bool GameScreen::CollectTileGrid(TileGridParams p) {
                   p.latticeColumns, p.latticeRows);
     return false;
   }
-  const int step_x = (p.right - p.left + 1) / (p.latticeColumns - 1);
-  const int step_y = (p.bottom - p.top + 1) / (p.latticeRows - 1);
+  // A step is at most the rectangle's side, so the points lie within 2^33
+  // of the int range.
+  const int64_t step_x = (int64_t{p.right} - p.left + 1) / (p.latticeColumns - 1);
+  const int64_t step_y = (int64_t{p.bottom} - p.top + 1) / (p.latticeRows - 1);
 
   Picture sheet;
   Picture map;
   if (p.createSheets) {
-    sheet = Picture(p.sheetColumns * p.cellWidth, p.sheetRows * p.cellHeight);
-    map = Picture(p.sheetColumns * p.mapCellWidth, p.sheetRows * p.mapCellHeight);
+    sheet = BlankSheet(p.sheetColumns, p.sheetRows, p.cellWidth, p.cellHeight);
+    map = BlankSheet(p.sheetColumns, p.sheetRows, p.mapCellWidth, p.mapCellHeight);
   } else {
     sheet = LoadBitmapResource(p.cellSheetId);
     map = LoadBitmapResource(p.mapSheetId);
@@ -132,9 +164,11 @@ bool GameScreen::CollectTileGrid(TileGridParams p) {
   bool full = false;
   for (int i = 0; i < p.latticeRows && !full; ++i) {
     for (int j = 0; j < p.latticeColumns && !full; ++j) {
-      const int x = p.left + j * step_x;
-      const int y = p.top + i * step_y;
-      const RECT tile_box = BoxAround(x, y, p.cellWidth, p.cellHeight);
+      const int64_t x = p.left + j * step_x;
+      const int64_t y = p.top + i * step_y;
+      // A box beyond the int range cannot be captured: it adds no code.
+      RECT tile_box;
+      if (!BoxAround(x, y, p.cellWidth, p.cellHeight, tile_box)) continue;
       char code = kUnknownTile;
       {
         Picture tile;
@@ -146,8 +180,9 @@ bool GameScreen::CollectTileGrid(TileGridParams p) {
       }
       if (code != kUnknownTile || p.createSheets) continue;
 
-      const Picture map_box =
-          Capture(GameWindow, MapBoxAround(x, y, p.mapCellWidth, p.mapCellHeight), false);
+      RECT map_rect;
+      if (!MapBoxAround(x, y, p.mapCellWidth, p.mapCellHeight, map_rect)) continue;
+      const Picture map_box = Capture(GameWindow, map_rect, false);
       const Picture tile = Capture(GameWindow, tile_box, false);
       POINT known;
       if (FindTemplate(sheet, tile, known)) continue;

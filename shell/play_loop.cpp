@@ -13,7 +13,7 @@ DWORD PlayHintStart = 0;
 bool ForegroundRetry = false;
 POINT MouseHoldPoint{0, 0};
 DWORD MouseHoldStart = 0;
-bool MouseHoldClockStarted = false;
+bool MouseHeld = false;
 int GamesPlayed = 0;
 bool GameEndArmed = true;
 bool WinRearmPending = false;
@@ -25,7 +25,7 @@ void ResetPlayLoopState() {
   ForegroundRetry = false;
   MouseHoldPoint = POINT{0, 0};
   MouseHoldStart = 0;
-  MouseHoldClockStarted = false;
+  MouseHeld = false;
   GamesPlayed = 0;
   GamesWon = 0;
   GameEndArmed = true;
@@ -149,22 +149,21 @@ void PlayLoop::OnAutoPlayTick() {
 
 void PlayLoop::MouseHoldRule() {
   const DWORD now = host_.TickCount();
-  if (!MouseHoldClockStarted) {
-    MouseHoldStart = now;
-    MouseHoldClockStarted = true;
+  if (!host_.PrimaryButtonDown() || !AutoPlayOn) {
+    // The next press is timed from the tick that first finds it, not from
+    // this one: a press may begin up to a period later.
+    MouseHeld = false;
+    return;
   }
-  if (host_.PrimaryButtonDown() && AutoPlayOn) {
-    const POINT cursor = host_.CursorPos();
-    if (PointDistance(MouseHoldPoint, cursor) > kMouseHoldRadius) {
-      MouseHoldPoint = cursor;
-      MouseHoldStart = now;
-    }
-    if (static_cast<DWORD>(now - MouseHoldStart) >= kMouseHoldTime &&
-        !host_.CursorOverAutoPlayButton()) {
-      ToggleAutoPlay();
-    }
-  } else {
+  const POINT cursor = host_.CursorPos();
+  if (!MouseHeld || PointDistance(MouseHoldPoint, cursor) > kMouseHoldRadius) {
+    MouseHoldPoint = cursor;
     MouseHoldStart = now;
+    MouseHeld = true;
+  }
+  if (static_cast<DWORD>(now - MouseHoldStart) >= kMouseHoldTime &&
+      !host_.CursorOverAutoPlayButton()) {
+    ToggleAutoPlay();
   }
 }
 
@@ -259,7 +258,12 @@ void PlayLoop::OnForegroundTick() {
 }
 
 void PlayLoop::ToggleAutoPlay() {
-  if (!AutoPlayOn && !host_.FindGame()) return;
+  if (!AutoPlayOn && !host_.FindGame()) {
+    // A Play Hint that did not start leaves no Play Hint behind for the
+    // next start.
+    PlayOneMove = false;
+    return;
+  }
   AutoPlayOn = !AutoPlayOn;
   const bool starting = AutoPlayOn;
   if (starting) {
@@ -324,8 +328,10 @@ void PlayLoop::UpdateStatistics(const std::string& flags) {
     if (GameEndArmed) {
       GameEndArmed = false;
       ++GamesPlayed;
-      // A win the detector counted in this deal stays its only one.
-      WinRearmPending = !WinCountArmed;
+      // The first board read after the end still judges by this deal's
+      // kings: it may count a win the detector missed, or see a counted one
+      // again. The next deal's win is counted from the read after it.
+      WinRearmPending = true;
       SolveStarted.store(false);
       SetSlot(kGamesSlot, Counted("Games: %d", GamesPlayed));
       SetSlot(kWonSlot, Counted("Won: %d", GamesWon));
@@ -333,7 +339,7 @@ void PlayLoop::UpdateStatistics(const std::string& flags) {
     return;
   }
   if (host_.GameIsActive()) GameEndArmed = true;
-  // This read has read the next deal's board: a win from now on is new.
+  // This read has read the next deal's board: a win from now on is its own.
   if (WinRearmPending && ShowsCardBoard(flags)) {
     WinRearmPending = false;
     WinCountArmed = true;

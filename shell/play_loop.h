@@ -55,7 +55,7 @@ constexpr unsigned kPollPeriod = 20;
 // was to be played.
 constexpr DWORD kPlayHintPatience = 3000;
 // Holding the primary button this long within kMouseHoldRadius px stops
-// AutoPlay.
+// AutoPlay, timed from the first AutoPlay tick that finds it held.
 constexpr DWORD kMouseHoldTime = 3000;
 constexpr float kMouseHoldRadius = 15.0f;
 // Starting AutoPlay lifts the cursor off the button by this much.
@@ -82,19 +82,23 @@ constexpr unsigned kWonSlot = 5;
 extern DWORD PlayHintStart;
 // The foreground keeper found the game window inactive once and waits.
 extern bool ForegroundRetry;
-// Where and when the mouse-hold clock was last reset; the clock starts at
-// the first AutoPlay tick that reaches the rule.
+// Where and when the mouse-hold clock was last reset: at the first AutoPlay
+// tick that finds the primary button held, and again when the cursor has
+// moved more than kMouseHoldRadius px from the point. MouseHeld: the last
+// AutoPlay tick found the button held; a tick that finds it up clears it,
+// so the next press starts the clock again.
 extern POINT MouseHoldPoint;
 extern DWORD MouseHoldStart;
-extern bool MouseHoldClockStarted;
+extern bool MouseHeld;
 // Games ended (end screens counted), and whether the next end screen may
 // be counted.
 extern int GamesPlayed;
 extern bool GameEndArmed;
-// A deal's win was counted and its end screen has been counted since: the
-// won-deal detector is armed again at the next read of a card board. Until
-// then it may still judge by the ended deal's board (its kings), which
-// would count the same win twice.
+// An end screen has been counted since the last read of a card board: the
+// won-deal detector is armed for the next deal at the next such read. Until
+// that read has replaced it, the detector judges by the ended deal's board
+// (its kings): it may count that deal's win late, but no win of the next
+// deal can show yet.
 extern bool WinRearmPending;
 
 // Sets every value above, and AutoPlayOn, PlayOneMove, GamesWon and

@@ -1,6 +1,7 @@
 #include "screen/image/bitmap_tools.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/developer_output.h"
 #include "screen/image/bmp_file.h"
@@ -40,15 +41,16 @@ Picture CropResourceBitmap(int left, int top, int right, int bottom, int resourc
 void PasteBitmap(int x, int y, int right, int bottom, const Picture& source, Picture& destination) {
   const Picture from = ToTrueColor(source);
   if (destination.has_palette()) destination = ToTrueColor(destination);
-  const int width = std::min(right - x + 1, from.width());
-  const int height = std::min(bottom - y + 1, from.height());
+  // The rectangle's sides in 64 bits: it may span the whole int range.
+  const int64_t width = std::min<int64_t>(int64_t{right} - x + 1, from.width());
+  const int64_t height = std::min<int64_t>(int64_t{bottom} - y + 1, from.height());
   for (int sy = 0; sy < height; ++sy) {
-    const int dy = y + sy;
+    const int64_t dy = int64_t{y} + sy;
     if (dy < 0 || dy >= destination.height()) continue;
     for (int sx = 0; sx < width; ++sx) {
-      const int dx = x + sx;
+      const int64_t dx = int64_t{x} + sx;
       if (dx < 0 || dx >= destination.width()) continue;
-      destination.SetPixel(dx, dy, from.GetPixel(sx, sy));
+      destination.SetPixel(static_cast<int>(dx), static_cast<int>(dy), from.GetPixel(sx, sy));
     }
   }
 }

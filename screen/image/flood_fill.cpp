@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -69,12 +70,13 @@ void FloodFillBlob(uint8_t* pixels, int x, int y, uint8_t red, uint8_t green, ui
 void PaintSpread(uint8_t* pixels, int x, int y, uint8_t red, uint8_t green, uint8_t blue,
                  int width, int height, int rowLength, int spread) {
   if (spread < 0) return;
-  const int top = std::max(0, y - spread);
-  const int bottom = std::min(height - 1, y + spread);
+  // The diamond's edges in 64 bits: a spread may be any int.
+  const int top = static_cast<int>(std::max<int64_t>(0, int64_t{y} - spread));
+  const int bottom = static_cast<int>(std::min<int64_t>(height - 1, int64_t{y} + spread));
   for (int py = top; py <= bottom; ++py) {
-    const int reach = spread - (py > y ? py - y : y - py);
-    const int left = std::max(0, x - reach);
-    const int right = std::min(width - 1, x + reach);
+    const int64_t reach = spread - (py > y ? int64_t{py} - y : int64_t{y} - py);
+    const int left = static_cast<int>(std::max<int64_t>(0, x - reach));
+    const int right = static_cast<int>(std::min<int64_t>(width - 1, x + reach));
     for (int px = left; px <= right; ++px) {
       uint8_t* p = PixelAt(pixels, px, py, rowLength);
       p[0] = blue;

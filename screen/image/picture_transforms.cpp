@@ -1,6 +1,7 @@
 #include "screen/image/picture_transforms.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -86,14 +87,15 @@ Picture Rotate(const Picture& p, float degrees) {
 Picture MixXorThreshold(const Picture& p, const Picture& second, int dx, int dy, int threshold) {
   Picture out = ToTrueColor(p);
   const Picture other = ToTrueColor(second);
+  // The partner's position in 64 bits: an offset may be any int.
   for (int y = 0; y < out.height(); ++y) {
-    const int y2 = other.height() - 1 - (out.height() - 1 - y + dy);
+    const int64_t y2 = other.height() - 1LL - (out.height() - 1LL - y + dy);
     if (y2 < 0 || y2 >= other.height()) continue;
     uint8_t* d = out.row(y);
     for (int x = 0; x < out.width(); ++x, d += 3) {
-      const int x2 = x + dx;
+      const int64_t x2 = int64_t{x} + dx;
       if (x2 < 0 || x2 >= other.width()) continue;
-      const uint8_t* q = other.row(y2) + x2 * 3;
+      const uint8_t* q = other.row(static_cast<int>(y2)) + x2 * 3;
       for (int k = 0; k < 3; ++k) {
         d[k] = std::abs(d[k] - q[k]) <= threshold ? 0 : static_cast<uint8_t>(d[k] ^ q[k]);
       }

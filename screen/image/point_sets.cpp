@@ -1,13 +1,16 @@
 #include "screen/image/point_sets.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <utility>
 
 namespace {
 
-using Key = std::pair<LONG, LONG>;
+// In 64 bits, so that the neighbours of a point at the end of the int range
+// can be named: they are never in a list.
+using Key = std::pair<int64_t, int64_t>;
 
 Key KeyOf(POINT p) { return Key{p.x, p.y}; }
 
@@ -18,8 +21,11 @@ void BoundaryPoints(const std::vector<POINT>& points, std::vector<POINT>& out) {
   for (POINT p : points) present.insert(KeyOf(p));
   std::vector<POINT> boundary;
   for (POINT p : points) {
-    const bool inner = present.count(Key{p.x - 1, p.y}) && present.count(Key{p.x + 1, p.y}) &&
-                       present.count(Key{p.x, p.y - 1}) && present.count(Key{p.x, p.y + 1});
+    const Key k = KeyOf(p);
+    const bool inner = present.count(Key{k.first - 1, k.second}) &&
+                       present.count(Key{k.first + 1, k.second}) &&
+                       present.count(Key{k.first, k.second - 1}) &&
+                       present.count(Key{k.first, k.second + 1});
     if (!inner) boundary.push_back(p);
   }
   out = std::move(boundary);

@@ -8,8 +8,10 @@
 bool IsDesktopWindow(HWND window);
 
 // out := the rectangle (left, top)-(right, bottom) of the window's outer
-// area (for the desktop: of the screen), inclusive; black where the copy
-// failed. True when the copy succeeded. With the outline flag the rectangle
-// is outlined on the window after the copy, so the outline is not in out.
+// area (for the desktop: of the virtual screen), inclusive; black where the
+// rectangle reaches past that area and where the copy failed. True when the
+// part that lies on the area was copied; false when none of it lies there.
+// With the outline flag the rectangle is outlined on the window after the
+// copy, so the outline is not in out.
 bool CaptureScreenRect(HWND window, int left, int top, int right, int bottom, Picture& out,
                        bool outline);

@@ -21,6 +21,9 @@ class InputDevice {
   // bottom edges included.
   virtual bool PointInWindow(HWND window, int x, int y) = 0;
   virtual HWND ForegroundWindow() = 0;
+  // The top-level window seen at a screen point: the one on top there, of
+  // whichever window of it holds the point; none where no window is.
+  virtual HWND TopWindowAt(POINT screen) = 0;
   // The primary screen's size in pixels.
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;

@@ -11,6 +11,7 @@ class NoScreenDevice : public InputDevice {
   POINT WindowToScreen(HWND, POINT p) override { return p; }
   bool PointInWindow(HWND, int, int) override { return false; }
   HWND ForegroundWindow() override { return nullptr; }
+  HWND TopWindowAt(POINT) override { return nullptr; }
   int ScreenWidth() override { return 0; }
   int ScreenHeight() override { return 0; }
   bool SwappedButtons() override { return false; }

@@ -15,6 +15,12 @@ bool Win32InputDevice::PointInWindow(HWND window, int x, int y) {
 }
 
 HWND Win32InputDevice::ForegroundWindow() { return GetForegroundWindow(); }
+
+HWND Win32InputDevice::TopWindowAt(POINT screen) {
+  HWND under = WindowFromPoint(screen);
+  return under == nullptr ? nullptr : GetTopLevelWindow(under);
+}
+
 int Win32InputDevice::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 int Win32InputDevice::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 bool Win32InputDevice::SwappedButtons() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
@@ -41,16 +47,12 @@ void SendOneRecord(const MouseRecord& record) {
 }  // namespace
 
 void Win32InputDevice::SendMouse(const MouseRecord& record) {
-  if (record.flags == kMouseMoveAbsolute) {
+  if ((record.flags & kMouseMoveAbsolute) == kMouseMoveAbsolute) {
     trail_.Moved(POINT{PixelOfCoordinate(record.dx, ScreenWidth()),
                        PixelOfCoordinate(record.dy, ScreenHeight())});
   } else if (trail_.WentBack(CursorPos())) {
     POINT target = trail_.last();
-    MouseRecord again;
-    again.dx = AbsoluteCoordinate(target.x, ScreenWidth());
-    again.dy = AbsoluteCoordinate(target.y, ScreenHeight());
-    again.flags = kMouseMoveAbsolute;
-    SendOneRecord(again);
+    SendOneRecord(MoveRecordTo(target.x, target.y, ScreenWidth(), ScreenHeight()));
   }
   SendOneRecord(record);
 }

@@ -14,6 +14,14 @@ LONG AbsoluteCoordinate(int pixel, int extent) {
   return static_cast<LONG>(std::max(scaled, lowest));
 }
 
+MouseRecord MoveRecordTo(int x, int y, int width, int height) {
+  MouseRecord record;
+  record.dx = AbsoluteCoordinate(x, width);
+  record.dy = AbsoluteCoordinate(y, height);
+  record.flags = kMouseMoveAbsolute;
+  return record;
+}
+
 int MapButton(int button, bool swapped) {
   if (!swapped || button == 2) return button;
   if (button == 0) return 1;

@@ -17,8 +17,11 @@ constexpr DWORD kMouseAbsolute = 0x8000;
 constexpr DWORD kMouseMoveAbsolute = kMouseMove | kMouseAbsolute;
 
 // One mouse record: a move (absolute coordinates dx, dy in 0 to 65535 over
-// the primary screen) or a button press or release at the cursor (dx = dy
-// = 0). Mouse data, time and extra information are always 0.
+// the primary screen, kMouseMoveAbsolute), a button press or release at a
+// point (the move's flags and coordinates with the button's flag: the
+// cursor goes there and the button acts there), or a bare press or release
+// at the cursor (the button's flag alone, dx = dy = 0). Mouse data, time
+// and extra information are always 0.
 struct MouseRecord {
   LONG dx = 0;
   LONG dy = 0;
@@ -43,6 +46,10 @@ struct KeyRecord {
 // 65535, and the result still lands on the pixel for a system that scales by
 // 65535 / (extent - 1) and rounds.
 LONG AbsoluteCoordinate(int pixel, int extent);
+
+// The absolute move record to screen pixel (x, y) of a primary screen
+// width x height pixels.
+MouseRecord MoveRecordTo(int x, int y, int width, int height);
 
 // Buttons as callers name them: 0 the user's primary button, 1 the
 // secondary, 2 the middle one. With swapped buttons, 0 and 1 are exchanged

@@ -23,9 +23,20 @@ POINT RandomPointOf(RECT r) { return RandomPointOf(r.left, r.top, r.right, r.bot
 
 unsigned HoldTime(unsigned extra) { return static_cast<unsigned>(RandomOffset(8)) + extra; }
 
+// A press or release at the cursor, wherever it is: the bare press and
+// release only.
 void SendButton(DWORD flag) {
   MouseRecord record;
   record.flags = flag;
+  Device().SendMouse(record);
+}
+
+// A press or release at a screen point. The record carries the point, so
+// it acts there even when the user moved the mouse during the pause before
+// it, and not on whatever lies under the cursor by then.
+void SendButtonAt(DWORD flag, POINT p) {
+  MouseRecord record = MoveRecordTo(p.x, p.y, Device().ScreenWidth(), Device().ScreenHeight());
+  record.flags |= flag;
   Device().SendMouse(record);
 }
 
@@ -62,9 +73,9 @@ void ClickOnScreen(POINT p, int mapped, bool twice, unsigned preDelay, unsigned 
   Device().Pause(preDelay);
   for (int i = 0; i < (twice ? 2 : 1); ++i) {
     if (i > 0) Device().Pause(10);
-    SendButton(ClickDownFlag(mapped));
+    SendButtonAt(ClickDownFlag(mapped), p);
     Device().Pause(HoldTime(holdExtra));
-    SendButton(ClickUpFlag(mapped));
+    SendButtonAt(ClickUpFlag(mapped), p);
   }
 }
 
@@ -73,7 +84,7 @@ void Release(const Start& s, POINT b, bool restore, unsigned restoreDelay, unsig
   MoveTo(b);
   Device().Pause(100);
   Device().Pause(HoldTime(8 + holdExtra));
-  SendButton(DragUpFlag(s.mapped));
+  SendButtonAt(DragUpFlag(s.mapped), b);
   PutCursorBack(s, restore, restoreDelay);
 }
 
@@ -83,7 +94,7 @@ void DragOnScreen(const Start& s, POINT a, POINT b, bool restore, unsigned resto
                   unsigned afterPressDelay) {
   MoveTo(a);
   Device().Pause(preDelay);
-  SendButton(DragDownFlag(s.mapped));
+  SendButtonAt(DragDownFlag(s.mapped), a);
   Device().Pause(afterPressDelay);
   DragWaypoints w = DragWaypointsFor(a, b, waypoints);
   MoveTo(w.first);
@@ -105,9 +116,10 @@ bool DragThrough(HWND window, POINT a, const POINT* via, int count, POINT b, int
   Start s = Begin(button);
   if (!Device().WindowExists(window)) return false;
   RememberCursor(s, restore);
-  MoveTo(OnScreen(window, a));
+  POINT start = OnScreen(window, a);
+  MoveTo(start);
   Device().Pause(preDelay);
-  SendButton(DragDownFlag(s.mapped));
+  SendButtonAt(DragDownFlag(s.mapped), start);
   for (int i = 0; i < count; ++i) {
     MoveTo(OnScreen(window, via[i]));
     Device().Pause(HoldTime(8 + stepDelay));
@@ -121,11 +133,7 @@ bool DragThrough(HWND window, POINT a, const POINT* via, int count, POINT b, int
 void WindowToScreen(HWND window, POINT& p) { p = Device().WindowToScreen(window, p); }
 
 void MoveCursorTo(int x, int y) {
-  MouseRecord record;
-  record.dx = AbsoluteCoordinate(x, Device().ScreenWidth());
-  record.dy = AbsoluteCoordinate(y, Device().ScreenHeight());
-  record.flags = kMouseMoveAbsolute;
-  Device().SendMouse(record);
+  Device().SendMouse(MoveRecordTo(x, y, Device().ScreenWidth(), Device().ScreenHeight()));
 }
 
 bool MouseClick(HWND window, int x, int y, int button, bool restore, bool twice,
@@ -229,7 +237,7 @@ bool HoldClickAt(HWND window, int x, int y, int button, unsigned holdTime, bool 
   for (int i = 0; i < (twice ? 2 : 1); ++i) {
     if (i > 0) Device().Pause(10);
     DWORD start = Device().Ticks();
-    SendButton(DragDownFlag(s.mapped));
+    SendButtonAt(DragDownFlag(s.mapped), target);
     Device().Pause(HoldTime(8));
     while (static_cast<DWORD>(Device().Ticks() - start) < holdTime) {
       POINT c = Device().CursorPos();
@@ -239,7 +247,9 @@ bool HoldClickAt(HWND window, int x, int y, int button, unsigned holdTime, bool 
       }
       Device().Pause(5);
     }
-    SendButton(DragUpFlag(s.mapped));
+    // At the target even when the user took the cursor away: released
+    // elsewhere, the press would become a drag onto that place.
+    SendButtonAt(DragUpFlag(s.mapped), target);
   }
   PutCursorBack(s, restore, restoreDelay);
   return !moved;

@@ -7,7 +7,10 @@
 // Buttons: 0 the user's primary button, 1 the secondary, 2 the middle one
 // (swapped buttons are honoured). "restore" remembers the cursor first and
 // puts it back at the end, after the restore delay. A hold lasts a random
-// 0 to 7 ms plus the hold extra. Times are in milliseconds; every pause
+// 0 to 7 ms plus the hold extra. Each press and release of a click, a drag
+// or a held click carries its point, so it acts there even when the user
+// moved the mouse during a pause; the bare press and release act at the
+// cursor. Times are in milliseconds; every pause
 // blocks without dispatching messages. Every routine that takes a window
 // returns false and sends nothing when the window no longer exists, true
 // otherwise. All of it goes through InputDeviceInUse().
@@ -51,7 +54,8 @@ bool DragInSteps(HWND window, POINT a, POINT b, int steps, int button, bool rest
                  unsigned stepDelay, unsigned restoreDelay, unsigned holdExtra, unsigned preDelay);
 
 // Presses and holds for holdTime while the cursor stays within 5 px of the
-// point; false when the user moved it away, which ends the hold early.
+// point; false when the user moved it away, which ends the hold early. The
+// release goes to the point in either case.
 bool HoldClickAt(HWND window, int x, int y, int button, unsigned holdTime, bool restore,
                  bool twice, unsigned restoreDelay);
 

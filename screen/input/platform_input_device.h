@@ -2,9 +2,10 @@
 // derive from it to script only the random draws or the pumping pauses and
 // keep everything else real.
 //
-// A press or release finds the cursor where the last move put it: when a
-// late pointer event took it back to an earlier target (MoveTrail; seen
-// under Wine on X11), the last move is sent again first.
+// A press or release that carries its point goes there by itself. A bare
+// one finds the cursor where the last move put it: when a late pointer
+// event took it back to an earlier target (MoveTrail; seen under Wine on
+// X11), the last move is sent again first.
 #pragma once
 
 #include "screen/input/input_device.h"
@@ -15,6 +16,7 @@ class Win32InputDevice : public InputDevice {
   POINT WindowToScreen(HWND window, POINT p) override;
   bool PointInWindow(HWND window, int x, int y) override;
   HWND ForegroundWindow() override;
+  HWND TopWindowAt(POINT screen) override;
   int ScreenWidth() override;
   int ScreenHeight() override;
   bool SwappedButtons() override;

@@ -120,10 +120,10 @@ TEST_F(PlayActions, PlayAgainIsClickedOnlyWhenPlayingOnOrForOneMove) {
 TEST_F(PlayActions, TwoElementsAreClickedWithThePlayPauseBetween) {
   device.Draws({0, 0, 3, 59, 39, 2});
   player.Play({3, 9}, game);
-  Lines expected{Move(300, 300), "sleep 0",  "down L", "sleep 11", "up L", "sleep 20",
-                 Move(10, 1000), "pump 1204",
-                 Move(559, 539), "sleep 0",  "down L", "sleep 10", "up L", "sleep 20",
-                 Move(10, 1000)};
+  Lines expected{Move(300, 300), "sleep 0",  "down L 300,300", "sleep 11",
+                 "up L 300,300", "sleep 20", Move(10, 1000),   "pump 1204",
+                 Move(559, 539), "sleep 0",  "down L 559,539", "sleep 10",
+                 "up L 559,539", "sleep 20", Move(10, 1000)};
   EXPECT_TRUE(SameSequence(device.log, expected));
 }
 
@@ -184,20 +184,22 @@ TEST_F(PlayActions, AMoveWithATargetIsADrag) {
   device.Draws({0, 0, 5, 5, 3});
   player.Play({18}, game);
   // From (37, 297) to (502, 322), halfway, just beside, on the target.
-  Lines expected{Move(237, 397), "sleep 0",  "down L",  "sleep 0",      Move(469, 409),
+  Lines expected{Move(237, 397), "sleep 0",  "down L 237,397",  "sleep 0",      Move(469, 409),
                  "sleep 50",     Move(703, 421), "sleep 50", Move(702, 422), "sleep 100",
-                 "sleep 61",     "up L",     "sleep 50", Move(10, 1000)};
+                 "sleep 61",     "up L 702,422",     "sleep 50", Move(10, 1000)};
   EXPECT_TRUE(SameSequence(device.log, expected));
-  EXPECT_TRUE(PointsEqual(player.LastPlayedPoint, POINT{40, 300})) << "drags leave it alone";
-  EXPECT_EQ(player.MoveRepeatCount, 5);
+  EXPECT_TRUE(PointsEqual(player.LastPlayedPoint, POINT{40, 300}));
+  EXPECT_TRUE(PointsEqual(player.LastPlayedTarget, POINT{500, 320}));
+  EXPECT_EQ(player.MoveRepeatCount, 0) << "the clicks on its start were another move";
 }
 
 TEST_F(PlayActions, AMoveWithoutATargetIsADoubleClickInItsBox) {
   SetMove(POINT{40, 300}, POINT{-1, -1});
   device.Draws({2, 4, 7, 0});
   player.Play({18}, game);
-  Lines expected{Move(239, 401), "sleep 75", "down L", "sleep 15", "up L", "sleep 10",
-                 "down L",       "sleep 8",  "up L",   "sleep 75", Move(10, 1000)};
+  Lines expected{Move(239, 401), "sleep 75", "down L 239,401", "sleep 15",
+                 "up L 239,401", "sleep 10", "down L 239,401", "sleep 8",
+                 "up L 239,401", "sleep 75", Move(10, 1000)};
   EXPECT_TRUE(SameSequence(device.log, expected));
   for (int draw = 0; draw < 24; ++draw) {
     device.log.clear();
@@ -213,8 +215,8 @@ TEST_F(PlayActions, TheStockBackIsClickedOnce) {
   Element13Point.store(POINT{40, 300});
   device.Draws({1, 1, 4});
   player.Play({18}, game);
-  Lines expected{Move(238, 398), "sleep 0", "down L", "sleep 12", "up L", "sleep 20",
-                 Move(10, 1000)};
+  Lines expected{Move(238, 398), "sleep 0",  "down L 238,398", "sleep 12",
+                 "up L 238,398", "sleep 20", Move(10, 1000)};
   EXPECT_TRUE(SameSequence(device.log, expected));
 }
 
@@ -232,7 +234,8 @@ TEST_F(PlayActions, AMovePointWhoseBoxLeavesTheWindowIsSkipped) {
       {"from below the bottom", {40, 698}, {-1, -1}, "nothing", {}},
       {"from unset as (0,0): the target is clicked", {0, 0}, {500, 320}, "click", {497, 317}},
       {"both unset", {-1, -1}, {-1, -1}, "nothing", {}},
-      {"a target outside is still dragged to", {40, 300}, {2000, 320}, "drag", {37, 297}},
+      {"a target outside is not dragged to, nor clicked", {40, 300}, {2000, 320}, "nothing", {}},
+      {"a target at the window's edge", {40, 300}, {862, 320}, "nothing", {}},
   };
   for (const Case& c : cases) {
     device.log.clear();
@@ -240,7 +243,7 @@ TEST_F(PlayActions, AMovePointWhoseBoxLeavesTheWindowIsSkipped) {
     player.Play({18}, game);
     int downs = 0, moves = 0;
     for (const std::string& line : device.Sent()) {
-      downs += line == "down L";
+      downs += line.rfind("down L", 0) == 0;
       moves += line.rfind("move", 0) == 0;
     }
     // A drag presses once and moves five times, a double click presses twice.
@@ -252,18 +255,66 @@ TEST_F(PlayActions, AMovePointWhoseBoxLeavesTheWindowIsSkipped) {
   }
 }
 
-TEST_F(PlayActions, ThirteenClicksOnTheSamePointOnTheCardBoardRaiseMoveStuck) {
-  SetMove(POINT{40, 300}, POINT{-1, -1});
-  for (int i = 1; i <= 12; ++i) {
+// A drag is released anywhere in its target's box; it is played only where
+// all of that box shows the game: on the screen and under no other window.
+TEST_F(PlayActions, ADragIsPlayedOnlyOntoTheVisibleGame) {
+  // The target (500, 320) lies at (700, 420) on the screen; its release
+  // lands from 697 to 702 and from 417 to 422.
+  struct Case {
+    const char* name;
+    RECT other;  // another window's screen rectangle; none when empty
+    bool on_top;
+    int screen_height;
+    bool dragged;
+  } cases[] = {
+      {"nothing else there", {}, false, 1080, true},
+      {"another window on top over the target", {600, 300, 900, 600}, true, 1080, false},
+      {"its edge passes through the box's last column", {702, 300, 900, 600}, true, 1080, false},
+      {"its edge passes through the box's first row", {600, 100, 900, 418}, true, 1080, false},
+      {"it ends just left of the box", {400, 300, 697, 600}, true, 1080, true},
+      {"it begins just below the box", {600, 423, 900, 600}, true, 1080, true},
+      {"another window behind the game", {600, 300, 900, 600}, false, 1080, true},
+      {"the screen ends inside the box", {}, false, 422, false},
+      {"the screen ends just below the box", {}, false, 423, true},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    device.screen_height = c.screen_height;
+    const RECT& r = c.other;
+    HWND added = nullptr;
+    if (r.right > r.left) {
+      added = device.AddWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
+      if (c.on_top) device.PutOnTop(added);
+    }
+    SetMove(POINT{40, 300}, POINT{500, 320});
     player.Play({18}, game);
-    EXPECT_FALSE(MoveStuck.load()) << "click " << i;
-    EXPECT_EQ(player.MoveRepeatCount, i - 1);
+    EXPECT_EQ(!device.Sent().empty(), c.dragged) << c.name;
+    if (added != nullptr) device.RemoveWindow(added);
   }
-  player.Play({18}, game);
-  EXPECT_TRUE(MoveStuck.load()) << "click 13";
-  EXPECT_EQ(player.MoveRepeatCount, 0);
-  player.Play({18}, game);
-  EXPECT_EQ(player.MoveRepeatCount, 0) << "no counting while stuck";
+}
+
+// A move the game refuses comes back as the same move; played thirteen
+// times in a row, clicked or dragged, it is stuck.
+TEST_F(PlayActions, ThirteenOfTheSameMoveOnTheCardBoardRaiseMoveStuck) {
+  struct Case {
+    const char* name;
+    POINT to;
+  } cases[] = {{"a click", {-1, -1}}, {"a drag", {500, 320}}};
+  for (const Case& c : cases) {
+    MoveStuck.store(false);
+    player = ActionPlayer();
+    SetMove(POINT{40, 300}, c.to);
+    for (int i = 1; i <= 12; ++i) {
+      player.Play({18}, game);
+      EXPECT_FALSE(MoveStuck.load()) << c.name << " " << i;
+      EXPECT_EQ(player.MoveRepeatCount, i - 1) << c.name << " " << i;
+    }
+    player.Play({18}, game);
+    EXPECT_TRUE(MoveStuck.load()) << c.name << " 13";
+    EXPECT_EQ(player.MoveRepeatCount, 0) << c.name;
+    player.Play({18}, game);
+    EXPECT_EQ(player.MoveRepeatCount, 0) << c.name << ": no counting while stuck";
+  }
 }
 
 TEST_F(PlayActions, RepeatsCountOnlyOnTheCardBoardAndOnlyInARow) {
@@ -272,25 +323,55 @@ TEST_F(PlayActions, RepeatsCountOnlyOnTheCardBoardAndOnlyInARow) {
   for (int i = 0; i < 20; ++i) player.Play({18}, game);
   EXPECT_FALSE(MoveStuck.load());
   EXPECT_EQ(player.MoveRepeatCount, 0);
+  SetMove(POINT{40, 300}, POINT{500, 320});
+  for (int i = 0; i < 20; ++i) player.Play({18}, game);
+  EXPECT_FALSE(MoveStuck.load());
+  EXPECT_EQ(player.MoveRepeatCount, 0) << "drags neither";
 
   game.state = 4;
-  for (int i = 0; i < 6; ++i) player.Play({18}, game);
+  SetMove(POINT{40, 300}, POINT{-1, -1});
+  for (int i = 0; i < 7; ++i) player.Play({18}, game);
   EXPECT_EQ(player.MoveRepeatCount, 6);
   SetMove(POINT{40, 300}, POINT{500, 320});
   player.Play({18}, game);
-  EXPECT_EQ(player.MoveRepeatCount, 6) << "a drag between leaves the count";
+  EXPECT_EQ(player.MoveRepeatCount, 0) << "a drag from the clicked point is another move";
+  SetMove(POINT{40, 300}, POINT{-1, -1});
+  for (int i = 0; i < 4; ++i) player.Play({18}, game);
+  EXPECT_EQ(player.MoveRepeatCount, 3);
   SetMove(POINT{80, 300}, POINT{-1, -1});
   player.Play({18}, game);
   EXPECT_EQ(player.MoveRepeatCount, 0) << "another point starts again";
   EXPECT_TRUE(PointsEqual(player.LastPlayedPoint, POINT{80, 300}));
 }
 
+TEST_F(PlayActions, DragsFromOnePointToOtherTargetsAreOtherMoves) {
+  POINT targets[] = {{500, 320}, {600, 320}};
+  for (int i = 0; i < 30; ++i) {
+    SetMove(POINT{40, 300}, targets[i % 2]);
+    player.Play({18}, game);
+  }
+  EXPECT_FALSE(MoveStuck.load());
+  EXPECT_EQ(player.MoveRepeatCount, 0);
+}
+
+// A drag that is not played is no repeat: nothing was refused.
+TEST_F(PlayActions, ADragThatIsNotPlayedLeavesTheCount) {
+  SetMove(POINT{40, 300}, POINT{500, 320});
+  for (int i = 0; i < 4; ++i) player.Play({18}, game);
+  EXPECT_EQ(player.MoveRepeatCount, 3);
+  HWND cover = device.AddWindow(600, 300, 300, 300);
+  device.PutOnTop(cover);
+  for (int i = 0; i < 20; ++i) player.Play({18}, game);
+  EXPECT_EQ(player.MoveRepeatCount, 3);
+  EXPECT_FALSE(MoveStuck.load());
+}
+
 TEST_F(PlayActions, GivingUpWithReloadClicksBelowTheButtonThenPressesF5) {
   win3inarow = true;
   device.Draws({4});
   player.Play({10}, game);
-  Lines expected{Move(330, 285),     "sleep 0",          "down L",    "sleep 12",
-                 "up L",             "sleep 20",         Move(10, 1000), "keybd 74 191 0",
+  Lines expected{Move(330, 285),     "sleep 0",          "down L 330,285",    "sleep 12",
+                 "up L 330,285",             "sleep 20",         Move(10, 1000), "keybd 74 191 0",
                  "keybd 74 191 2",   "pump 6000"};
   EXPECT_TRUE(SameSequence(device.log, expected));
 
@@ -299,7 +380,8 @@ TEST_F(PlayActions, GivingUpWithReloadClicksBelowTheButtonThenPressesF5) {
   device.Draws({0, 0});
   player.Play({10}, game);
   EXPECT_TRUE(PointsEqual(FirstPoint(), POINT{50, 150})) << "inside the button without reload";
-  EXPECT_TRUE(SameSequence(device.Sent(), Lines{Move(250, 250), "down L", "up L", Move(10, 1000)}));
+  EXPECT_TRUE(SameSequence(
+      device.Sent(), Lines{Move(250, 250), "down L 250,250", "up L 250,250", Move(10, 1000)}));
 }
 
 TEST_F(PlayActions, NoF5WhenTheGameLostTheFrontDuringTheClick) {
@@ -317,8 +399,8 @@ TEST_F(PlayActions, NoF5WhenTheGameLostTheFrontDuringTheClick) {
 TEST_F(PlayActions, SkippedActionsStillPauseBeforeTheNext) {
   device.Draws({0, 0});
   player.Play({5, 19, -1, 3}, game);
-  Lines expected{"pump 1204", "pump 1204", "pump 1204", Move(300, 300), "down L", "up L",
-                 Move(10, 1000)};
+  Lines expected{"pump 1204",      "pump 1204",    "pump 1204",   Move(300, 300),
+                 "down L 300,300", "up L 300,300", Move(10, 1000)};
   Lines seen;
   for (const std::string& line : device.log) {
     if (line.rfind("sleep", 0) != 0) seen.push_back(line);

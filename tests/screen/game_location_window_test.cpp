@@ -268,10 +268,14 @@ TEST_F(LocationWindowTest, MovedWindowStaysLocatedResizedOneLosesIt) {
   EXPECT_EQ(screen.GameOrigin.x, 500);
   EXPECT_EQ(screen.GameOrigin.y, 450);
 
-  for (POINT to : {POINT{77, 63}, POINT{5, 300}}) {
+  // Also when the window reaches past an edge of the screen, so long as
+  // the marker is shown.
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  for (POINT to : {POINT{77, 63}, POINT{5, 300}, POINT{-300, 63}, POINT{77, -300},
+                   POINT{sw - 600, 63}, POINT{77, sh - 500}}) {
     SetWindowPos(w.get(), nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     test_windows::Pump(30);
-    EXPECT_TRUE(screen.FindGame()) << to.x;
+    EXPECT_TRUE(screen.FindGame()) << to.x << "," << to.y;
     EXPECT_TRUE(GameLocated);
     EXPECT_EQ(SearchRegion, 7);
     EXPECT_EQ(screen.GameOrigin.x, 500);

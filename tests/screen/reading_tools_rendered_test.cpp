@@ -12,8 +12,11 @@
 #include "practice/scenarios.h"
 #include "practice/truth.h"
 #include "screen/game_screen.h"
+#include "screen/image/bitmap_tools.h"
 #include "screen/image/capture.h"
 #include "screen/image/color_match.h"
+#include "screen/image/color_regions.h"
+#include "screen/reading_tools.h"
 
 namespace {
 
@@ -121,6 +124,66 @@ TEST_F(RenderedReading, RightNumberReadsTheScoreOnBothEndScreensInEveryLook) {
     }
   }
   EXPECT_GT(read, 0);
+}
+
+// No practice screen shows the upper and lower left numbers: their digits
+// are cut from the score strip, where the right reader reads them, and put
+// in their boxes on a black capture that reaches past the boxes on every
+// side. Each box holds a number of its own, in its middle or with one black
+// column between the digits and its left or right side, which a box one
+// column narrower would cut; a white row runs just above and just below it,
+// which a box one row taller would take in.
+TEST_F(RenderedReading, LeftNumbersReadTheDigitsInTheirBoxes) {
+  practice::Scenario panel{"", practice::PracticeBoard(Options(kPlacements[0], 11u))};
+  for (practice::Scenario& s : practice::ScreenScenarios(Options(kPlacements[0], 11u))) {
+    if (s.board.screen() == practice::Screen::kScorePanel) panel = s;
+  }
+  ASSERT_EQ(panel.board.screen(), practice::Screen::kScorePanel);
+  // The number's white digits with a black column and row around them.
+  auto digits = [&](int n) {
+    panel.board.SetEndNumbers(n, 0);
+    const Picture frame = panel.board.Render();
+    const POINT o = practice::TruthOf(panel.board).origin;
+    Picture strip;
+    CropBitmap(frame, o.x + kRightNumber.left, o.y + kRightNumber.top, o.x + kRightNumber.right,
+               o.y + kRightNumber.bottom, strip);
+    RECT ink{};
+    EXPECT_TRUE(ColorBoundingBox(strip, RGB(255, 255, 255), 25, ink, 0)) << n;
+    return CropBitmapHandle(ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1, strip);
+  };
+  // The boxes as offsets from the game origin, inclusive.
+  const RECT upper_box{-184, -169, -107, -151};
+  const RECT lower_box{-181, -147, -108, -124};
+  const POINT origin{300, 260};
+  enum Align { kLeft, kMiddle, kRight };
+  auto put = [&](Picture& capture, const Picture& number, RECT box, Align align) {
+    const int width = box.right - box.left + 1, height = box.bottom - box.top + 1;
+    ASSERT_LE(number.width(), width);
+    ASSERT_LE(number.height(), height);
+    // The number's picture has its black column on either side.
+    const int room = width - number.width();
+    const int x = origin.x + box.left + (align == kLeft ? 0 : align == kRight ? room : room / 2);
+    const int y = origin.y + box.top + (height - number.height()) / 2;
+    PasteBitmap(x, y, x + number.width() - 1, y + number.height() - 1, number, capture);
+    for (int fx = box.left - 2; fx <= box.right + 2; ++fx) {
+      capture.SetPixel(origin.x + fx, origin.y + box.top - 1, RGB(255, 255, 255));
+      capture.SetPixel(origin.x + fx, origin.y + box.bottom + 1, RGB(255, 255, 255));
+    }
+  };
+  struct Case {
+    int upper, lower;
+    Align align;
+  } cases[] = {{4090, 1234, kMiddle}, {606, 99999, kLeft}, {0, 5678, kRight},
+               {96960, 7, kLeft},     {12345, 909, kRight}};
+  for (const Case& c : cases) {
+    Picture capture(2 * origin.x, 2 * origin.y);
+    put(capture, digits(c.upper), upper_box, c.align);
+    put(capture, digits(c.lower), lower_box, c.align);
+    WindowCapture = capture;
+    screen.GameOrigin = origin;
+    EXPECT_EQ(screen.ReadUpperLeftNumber(), c.upper);
+    EXPECT_EQ(screen.ReadLowerLeftNumber(), c.lower);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "screen/game_screen.h"
 #include "screen/image/bmp_file.h"
 #include "screen/image/capture.h"
@@ -50,6 +52,33 @@ TEST_F(CaptureReading, PixelMaskRowByRowAndEmptyWithoutAMatch) {
   EXPECT_EQ(screen.PixelMask(RECT{1, 1, 3, 2}, RGB(255, 255, 255), 30), "001010");
   EXPECT_EQ(screen.PixelMask(RECT{1, 1, 1, 2}, RGB(255, 255, 255), 30), "");
   EXPECT_EQ(screen.PixelMask(RECT{1, 1, 3, 2}, RGB(255, 255, 255), 0), "");
+}
+
+TEST_F(CaptureReading, PixelMaskToleranceIsInclusiveOnEachChannel) {
+  // Each pixel is off the colour in one channel: by the tolerance, or by
+  // one more.
+  const COLORREF colour = RGB(100, 150, 200);
+  WindowCapture = PictureFromText({"rRgGbB"}, {{'r', RGB(130, 150, 200)},
+                                               {'R', RGB(69, 150, 200)},
+                                               {'g', RGB(100, 120, 200)},
+                                               {'G', RGB(100, 181, 200)},
+                                               {'b', RGB(100, 150, 230)},
+                                               {'B', RGB(100, 150, 169)}});
+  EXPECT_EQ(screen.PixelMask(RECT{0, 0, 5, 0}, colour, 30), "101010");
+  EXPECT_EQ(screen.PixelMask(RECT{0, 0, 5, 0}, colour, 31), "111111");
+}
+
+TEST_F(CaptureReading, NumberReadersAtAnOriginNearTheEndsOfTheIntRangeReadNothing) {
+  WindowCapture = Picture(64, 64);
+  WindowCapture.Fill(RGB(255, 255, 255));
+  const POINT origins[] = {{INT_MAX, INT_MAX}, {INT_MAX - 100, 40}, {40, INT_MAX - 200},
+                           {INT_MIN, INT_MIN}, {INT_MIN + 100, 40}};
+  for (POINT o : origins) {
+    screen.GameOrigin = o;
+    EXPECT_EQ(screen.ReadUpperLeftNumber(), 0) << o.x << "," << o.y;
+    EXPECT_EQ(screen.ReadLowerLeftNumber(), 0) << o.x << "," << o.y;
+    EXPECT_EQ(screen.ReadRightNumber(), 0) << o.x << "," << o.y;
+  }
 }
 
 #ifndef _WIN32

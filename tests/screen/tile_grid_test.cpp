@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -115,6 +116,9 @@ TEST_F(TileGrid, TileCodeIsTheCodeOfTheReferenceCellFound) {
     EXPECT_EQ(GameScreen::TileCode(Tile(CellColor(8 * c.row + c.column)), kW, kH, kSheetId), c.code)
         << c.column << "," << c.row;
   }
+  // Cells so wide that the eight of a row reach past the int range: the
+  // centre of the box found in cell (1, 1) lies in the first one of row 1.
+  EXPECT_EQ(GameScreen::TileCode(Tile(CellColor(9)), 1 << 30, kH, kSheetId), '8');
   EXPECT_EQ(GameScreen::TileCode(Tile(RGB(1, 1, 1)), kW, kH, kSheetId), '.');
   EXPECT_EQ(GameScreen::TileCode(Tile(CellColor(0)), kW, kH, 64999), '.');  // no such sheet
   // A sheet with a ninth column: a box found there has no code.
@@ -179,6 +183,98 @@ TEST_F(TileGrid, AFullSheetEndsTheWalkWithItsMessage) {
   EXPECT_TRUE(Written(TileGridSheetFile("tiles")));  // saved all the same
 }
 
+TEST_F(TileGrid, AFullMapSheetEndsTheWalkAndTheTileStaysInTheCellSheet) {
+  for (int j : {10, 60, 110}) PaintTile(WindowCapture, j, 10, RGB(5, 6, 50 * (j / 50 + 1)));
+  SaveBitmapFile(Picture(1 * 12, 1 * 10), Resource(kBlankMapId + 10));  // room for one map box
+  SetBitmapResourceFolder(temp.path());
+  TileGridParams p = Lattice();
+  p.cellSheetId = kBlankId;  // room for two tiles
+  p.mapSheetId = kBlankMapId + 10;
+  p.sheetColumns = 2;
+  p.sheetRows = 1;
+  ASSERT_TRUE(screen.CollectTileGrid(p));
+  EXPECT_EQ(TileCodes, "..");  // the second new tile ended the walk
+  ASSERT_EQ(gMessages.size(), 1u);
+  EXPECT_EQ(gMessages[0], "error: map grid full");
+  Picture sheet;
+  ASSERT_EQ(ReadBmpFile(temp.file("out/tiles_grid.bmp"), sheet), BmpError::kNone);
+  EXPECT_EQ(sheet.GetPixel(0, 0), RGB(5, 6, 50));
+  EXPECT_EQ(sheet.GetPixel(kW, 0), RGB(5, 6, 100));
+}
+
+TEST_F(TileGrid, AnOddMapCellWidthTakesOneColumnLessRightOfThePoint) {
+  // Around the point (10, 10) every column has a colour of its own.
+  for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 20; ++y) WindowCapture.SetPixel(x, y, RGB(10 * x, 7, 9));
+  TileGridParams p = Lattice();
+  p.cellSheetId = kBlankId;
+  p.mapSheetId = kBlankMapId;
+  p.sheetColumns = 2;
+  p.sheetRows = 1;
+  p.mapCellWidth = 5;
+  ASSERT_TRUE(screen.CollectTileGrid(p));
+  Picture sheet, map;
+  ASSERT_EQ(ReadBmpFile(temp.file("out/tiles_grid.bmp"), sheet), BmpError::kNone);
+  ASSERT_EQ(ReadBmpFile(temp.file("out/tiles_map.bmp"), map), BmpError::kNone);
+  // The tile box runs from x 8 to 12, the map box from 8 to 11.
+  EXPECT_EQ(sheet.GetPixel(0, 0), RGB(80, 7, 9));
+  EXPECT_EQ(sheet.GetPixel(kW - 1, 0), RGB(120, 7, 9));
+  EXPECT_EQ(map.GetPixel(0, 0), RGB(80, 7, 9));
+  EXPECT_EQ(map.GetPixel(3, 0), RGB(110, 7, 9));
+  EXPECT_EQ(map.GetPixel(4, 0), RGB(0, 0, 0));
+}
+
+TEST_F(TileGrid, LatticesAcrossTheWholeIntRangeSkipThePointsBeyondIt) {
+  // Known tiles at (10, 10), (10, 60) and (110, 10).
+  PaintTile(WindowCapture, 10, 10, CellColor(5));
+  PaintTile(WindowCapture, 10, 60, CellColor(7));
+  PaintTile(WindowCapture, 110, 10, CellColor(9));
+  struct Case {
+    int columns, rows, left, top, right, bottom;
+    const char* codes;
+  } cases[] = {
+      // x runs INT_MIN + 20, 10 and 2^31, the last beyond any window.
+      {3, 2, INT_MIN + 20, 10, INT_MAX, 59, ".5.7"},
+      {2, 3, 10, INT_MIN + 20, 109, INT_MAX, "..59"},
+      // Backwards: the second column and row lie past INT_MIN.
+      {2, 2, INT_MAX - 10, INT_MAX - 10, INT_MIN, INT_MIN, "."},
+  };
+  for (const Case& c : cases) {
+    TileGridParams p = Lattice();
+    p.createSheets = true;  // nothing is collected: the walk reads every point
+    p.latticeColumns = c.columns;
+    p.latticeRows = c.rows;
+    p.left = c.left;
+    p.top = c.top;
+    p.right = c.right;
+    p.bottom = c.bottom;
+    ASSERT_TRUE(screen.CollectTileGrid(p)) << c.codes;
+    EXPECT_EQ(TileCodes, c.codes);
+  }
+}
+
+TEST_F(TileGrid, SheetsLargerThanAPictureMayBeAreEmpty) {
+  struct Case {
+    int columns, rows, cell_w, cell_h, map_w, map_h;
+  } cases[] = {
+      {65536, 1, 65536, kH, 12, 10},
+      {1, 65536, kW, 65536, 12, 10},
+      {65536, 65536, kW, kH, 65536, 65536},
+  };
+  for (const Case& c : cases) {
+    TileGridParams p = Lattice();
+    p.createSheets = true;
+    p.sheetColumns = c.columns;
+    p.sheetRows = c.rows;
+    p.cellWidth = c.cell_w;
+    p.cellHeight = c.cell_h;
+    p.mapCellWidth = c.map_w;
+    p.mapCellHeight = c.map_h;
+    ASSERT_TRUE(screen.CollectTileGrid(p)) << c.columns << " x " << c.rows;
+    EXPECT_EQ(TileCodes, "......");
+  }
+}
+
 TEST_F(TileGrid, ASheetThatCannotBeLoadedHasNoFreeCell) {
   PaintTile(WindowCapture, 10, 10, RGB(5, 6, 7));
   TileGridParams p = Lattice();
@@ -225,6 +321,48 @@ TEST(FindFreeSheetSlot, FirstAllBlackCellInReadingOrder) {
   EXPECT_EQ(out.y, kH / 2);
   // Cells reaching past the sheet are not free; an empty sheet has none.
   EXPECT_FALSE(GameScreen::FindFreeSheetSlot(Picture(), out, kW, kH, 2, 3));
+}
+
+TEST(FindFreeSheetSlot, CellsAndLayoutsBeyondTheIntRange) {
+  Picture used(3 * kW, 2 * kH);
+  used.Fill(RGB(1, 1, 1));
+  Picture partly(3 * kW, 2 * kH);
+  partly.SetPixel(0, 0, RGB(1, 0, 0));
+  struct Case {
+    const Picture& sheet;
+    int w, h, rows, columns;
+    bool found;
+  } cases[] = {
+      {partly, INT_MAX, kH, 2, 3, false},
+      {partly, kW, INT_MAX, 3, 3, false},
+      {partly, 1 << 30, 1 << 30, 3, 3, false},
+      {partly, kW, kH, INT_MAX, INT_MAX, true},
+      {used, kW, kH, INT_MAX, INT_MAX, false},  // every cell of the sheet is looked at
+  };
+  for (const Case& c : cases) {
+    POINT out{-1, -1};
+    EXPECT_EQ(GameScreen::FindFreeSheetSlot(c.sheet, out, c.w, c.h, c.rows, c.columns), c.found)
+        << c.w << " x " << c.h << ", " << c.rows << " x " << c.columns;
+    if (c.found) EXPECT_EQ(out.x, kW + kW / 2);
+  }
+}
+
+TEST(HalfSizeView, EachPixelIsTheRoundedMeanOfItsFourAndOddEdgesAreDropped) {
+  // Two 2 x 2 blocks and an odd column and row, which the view leaves out.
+  Picture sheet(5, 3);
+  sheet.Fill(RGB(255, 255, 255));
+  const COLORREF first[4] = {RGB(10, 20, 30), RGB(30, 40, 50), RGB(50, 60, 70), RGB(70, 80, 90)};
+  // Channel sums 3, 5 and 6: means 0.75, 1.25 and 1.5.
+  const COLORREF second[4] = {RGB(1, 2, 3), RGB(1, 1, 1), RGB(1, 1, 1), RGB(0, 1, 1)};
+  for (int k = 0; k < 4; ++k) {
+    sheet.SetPixel(k % 2, k / 2, first[k]);
+    sheet.SetPixel(2 + k % 2, k / 2, second[k]);
+  }
+  const Picture view = HalfSizeView(sheet);
+  ASSERT_EQ(view.width(), 2);
+  ASSERT_EQ(view.height(), 1);
+  EXPECT_EQ(view.GetPixel(0, 0), RGB(40, 50, 60));
+  EXPECT_EQ(view.GetPixel(1, 0), RGB(1, 1, 2));
 }
 
 }  // namespace

@@ -8,12 +8,19 @@
 #include <gtest/gtest.h>
 
 #include "model/action_list.h"
+#include "model/main_type.h"
 #include "model/screen_elements.h"
 #include "model/shared_values.h"
+#include "res/resource.h"
 #include "screen/game_location.h"
+#include "screen/game_screen.h"
+#include "screen/image/capture.h"
+#include "screen/image/resource_bitmap.h"
 #include "screen/play_settings.h"
 #include "shell/play_loop.h"
 #include "shell/settings.h"
+#include "tests/model/board_text.h"
+#include "tests/screen/screen_testing.h"
 #include "tests/shell/fake_play_host.h"
 
 namespace {
@@ -229,6 +236,31 @@ TEST_F(PlayLoopTest, ThePlayTimeLimitHasSixPeriodsAndNeverStopKillsIt) {
   }
 }
 
+TEST_F(PlayLoopTest, AStartArmsThePlayTimeLimitAndForcesAlwaysPlayAgainAStopKillsTheLimit) {
+  const struct {
+    int play_time;
+    bool limited;
+  } cases[] = {{0, true}, {5, true}, {kPlayTimeNeverStop, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.play_time);
+    FakePlayHost h;
+    h.flags = kBoard;
+    h.loop.Start();
+    PlayTime = c.play_time;
+    AlwaysPlayAgain = false;  // a limit that ran out in the run before
+    h.loop.ToggleAutoPlay();
+    EXPECT_EQ(AlwaysPlayAgain, c.limited) << "forced at the start below Never Stop";
+    EXPECT_EQ(h.Armed(kPlayTimeTimer), c.limited);
+    h.Advance(60000);
+    h.loop.ToggleAutoPlay();
+    EXPECT_FALSE(h.Armed(kPlayTimeTimer));
+    AlwaysPlayAgain = true;
+    h.Advance(25u * 3600000u);
+    EXPECT_TRUE(h.FiredAt(kPlayTimeTimer).empty()) << "no limit runs on after a stop";
+    EXPECT_TRUE(AlwaysPlayAgain);
+  }
+}
+
 TEST_F(PlayLoopTest, WhenThePlayTimeRunsOutAutoPlayStopsAtTheNextEndScreen) {
   PlayTime = 0;
   host.loop.ToggleAutoPlay();
@@ -321,6 +353,10 @@ TEST_F(PlayLoopTest, ASolveIsPolledEvery20msAndItsMoveIsPlayedOnAFreshRead) {
   EXPECT_EQ(host.played.back(), (ActionList{kActionPlayMove}));
   EXPECT_TRUE(host.loop.Idle);
   EXPECT_EQ(host.Period(kAutoPlayTimer), 4u * 301u) << "the next step after the play period";
+  const DWORD played_at = host.now;
+  host.Advance(4 * 301);
+  EXPECT_EQ(host.FiredAt(kAutoPlayTimer), (std::vector<DWORD>{500, played_at + 4 * 301}))
+      << "a play period after the played move, not after the tick that started the solve";
 }
 
 TEST_F(PlayLoopTest, AMoveTheSolveDidNotProduceIsNeitherPlayedNorShown) {
@@ -416,6 +452,23 @@ TEST_F(PlayLoopTest, PlayHintAfterASolveEndsWithThePlayedMove) {
   EXPECT_FALSE(host.Armed(kAutoPlayTimer));
 }
 
+TEST_F(PlayLoopTest, APlayHintThatCannotStartLeavesTheNextAutoPlayAWholeAutoPlay) {
+  host.now = 10000;
+  host.find_game = false;  // located before, lost by the press
+  host.loop.OnPlayHint();
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(PlayOneMove);
+
+  host.find_game = true;
+  host.now = 20000;
+  host.next_actions = {kActionPlayMove};
+  host.loop.ToggleAutoPlay();
+  EXPECT_EQ(host.cursor_moves.size(), 1u) << "AutoPlay lifts the cursor";
+  host.Advance(500 + 3 * 1204);
+  EXPECT_TRUE(AutoPlayOn) << "AutoPlay goes on after a played list";
+  EXPECT_EQ(host.played.size(), 4u);
+}
+
 TEST_F(PlayLoopTest, TheHintButtonsDoNothingWithoutTheGameDuringAutoPlayOrADecision) {
   const struct {
     bool valid, autoplay, idle;
@@ -496,13 +549,75 @@ TEST_F(PlayLoopTest, HoldingThePrimaryButtonThreeSecondsStopsAutoPlay) {
   }
 }
 
-TEST_F(PlayLoopTest, TheHoldIsMeasuredFromTheLastTickThatFoundTheButtonUp) {
+// Each press lands where an earlier press was, which a tick saw: the hold
+// point is there already, so only the press's own first tick may start the
+// hold's clock. The rule samples at AutoPlay ticks only: a hold stops
+// AutoPlay at the first tick 3 s or more after the first tick that found
+// it, which is less than a period later than 3 s.
+TEST_F(PlayLoopTest, AHoldIsTimedFromTheFirstTickThatFindsTheButtonDown) {
+  const struct {
+    const char* name;
+    int speed;
+    int up_ticks;  // ticks that find the button up after the earlier press
+    DWORD lead;    // the press begins this long before the next tick
+    DWORD hold;
+    bool stops;
+  } cases[] = {
+      {"a short press across a tick at speed 10", 10, 1, 1, 100, false},
+      {"2999 ms from just before a tick at speed 10", 10, 1, 1, 2999, false},
+      {"2999 ms from just after a tick at speed 10", 10, 1, 3009, 2999, false},
+      {"2999 ms from just before a tick at speed 4", 4, 1, 1, 2999, false},
+      {"2999 ms from just after a tick at speed 4", 4, 1, 1203, 2999, false},
+      {"2999 ms at speed 1", 1, 1, 1, 2999, false},
+      {"a short press 3 s after the earlier one", 4, 3, 1, 100, false},
+      {"3 s and two periods at speed 10", 10, 1, 1, 3000 + 2 * 3010, true},
+      {"3 s and two periods from just after a tick at speed 10", 10, 1, 3009, 3000 + 2 * 3010,
+       true},
+      {"3 s and two periods at speed 4", 4, 1, 600, 3000 + 2 * 1204, true},
+      {"3 s and two periods at speed 1", 1, 1, 150, 3000 + 2 * 301, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetPlayLoopState();
+    PlaySpeed = c.speed;
+    const DWORD period = AutoPlayPeriod();
+    FakePlayHost h;
+    h.flags = kBoard;
+    h.loop.Start();
+    h.loop.ToggleAutoPlay();
+    h.Advance(kAutoPlayFirstPeriod);  // the first tick finds the button up
+    h.button_down = true;             // the earlier press, across one tick
+    h.Advance(period);
+    h.button_down = false;
+    h.Advance(static_cast<DWORD>(c.up_ticks + 1) * period - c.lead);
+    ASSERT_TRUE(AutoPlayOn);
+    h.button_down = true;
+    const DWORD pressed = h.now;
+    h.Advance(c.hold);
+    h.button_down = false;
+    const DWORD released = h.now;
+    h.Advance(3 * period);
+    EXPECT_EQ(!AutoPlayOn, c.stops);
+    if (c.stops && !AutoPlayOn) {
+      const std::vector<DWORD> at = h.FiredAt(kAutoPlayTimer);
+      const DWORD first_seen =
+          *std::find_if(at.begin(), at.end(), [&](DWORD t) { return t >= pressed; });
+      const DWORD stopped = at.back();  // the stop kills the AutoPlay timer
+      EXPECT_LE(stopped, released);
+      EXPECT_GE(stopped - first_seen, kMouseHoldTime);
+      EXPECT_LT(stopped - first_seen, kMouseHoldTime + period);
+    }
+    AutoPlayOn = false;
+  }
+}
+
+TEST_F(PlayLoopTest, AHoldStopsAutoPlayAtThreeSecondsAndNotAMillisecondSooner) {
   host.loop.ToggleAutoPlay();
   host.Advance(500);
-  // The rule only samples at AutoPlay ticks: 2999 ms after the last reset
-  // stops nothing, 3000 ms does.
+  // A tick 2999 ms after the hold's first tick stops nothing, one 3000 ms
+  // after it does.
   host.button_down = true;
-  host.loop.OnTimer(kAutoPlayTimer);  // the hold point moves to the cursor: reset
+  host.loop.OnTimer(kAutoPlayTimer);  // the hold's first tick
   const DWORD reset = host.now;
   host.now = reset + 2999;
   host.loop.OnTimer(kAutoPlayTimer);
@@ -556,60 +671,116 @@ TEST_F(PlayLoopTest, EachEndScreenIsCountedOnce) {
   EXPECT_EQ(host.slots[kGamesSlot], "Games: 2");
 }
 
-// What the won-deal detector does at a read that sees a win (the sign, or
-// three kings on the foundations of the last board read).
-void DetectorSeesAWin() {
-  if (WinCountArmed) ++GamesWon;
-  WinCountArmed = false;
-}
+// Reads of the game as the won-deal detector sees them. A read of the card
+// board runs the real detector on a capture that shows the sign or not, and
+// against the last board read; then the read's own board takes that place.
+// Other screens do not run it. The statistics count each read after it, as
+// the AutoPlay step does.
+class PlayLoopWinTest : public PlayLoopTest {
+ protected:
+  struct Read {
+    const std::string* flags;
+    bool sign;   // the won-deal sign shows
+    bool kings;  // the board read has three kings on the foundations
+    int won;     // GamesWon after the read
+  };
 
-TEST_F(PlayLoopTest, AWinShowsAtTheEndScreenThatFollowsIt) {
+  void SetUp() override {
+    PlayLoopTest::SetUp();
+    screen.GameWindow = screen_testing::FakeWindow();
+    screen.GameOrigin = kOrigin;
+    screen.SetElementRects();
+    ScreenBoard.Clear();
+  }
+  void TearDown() override {
+    ScreenBoard.Clear();
+    PlayLoopTest::TearDown();
+  }
+
+  void ReadInTurn(const std::vector<Read>& reads) {
+    for (size_t i = 0; i < reads.size(); ++i) {
+      const Read& r = reads[i];
+      if (r.flags == &kBoard || r.flags == &kUndealt) ReadTheBoard(r);
+      host.loop.UpdateStatistics(*r.flags);
+      EXPECT_EQ(GamesWon, r.won) << "read " << i;
+    }
+  }
+
+  const std::string kCollect = Flags({kElementCollect});
+  const std::string kScorePanel = Flags({kElementScoreNext});
+  const std::string kUndealt = Flags({kElementDealDeck});
+  GameScreen screen;
+
+ private:
+  static constexpr POINT kOrigin{100, 620};
+  static constexpr COLORREF kTableGreen = RGB(20, 110, 40);
+
+  void ReadTheBoard(const Read& r) {
+    WindowCapture = Picture(kOrigin.x + 760, kOrigin.y + 40);
+    WindowCapture.Fill(kTableGreen);
+    if (r.sign) {
+      const RECT& at = screen.ElementRects[kElementWonDeal];
+      screen_testing::Paste(WindowCapture, BitmapResource(IDB_WON_DEAL_BAR),
+                            POINT{(at.left + at.right) / 2, (at.top + at.bottom) / 2});
+    }
+    EXPECT_EQ(screen.DetectElement6(), r.sign ? 'X' : '.');
+    ScreenBoard = r.kings ? BoardFromText("foundations: KS KH KD QC").board : mainType();
+  }
+};
+
+TEST_F(PlayLoopWinTest, AWinShowsAtTheEndScreenThatFollowsIt) {
   SolveStarted.store(true);
-  host.loop.UpdateStatistics(kBoard);
-  DetectorSeesAWin();
-  DetectorSeesAWin();  // the sign stays up for several reads
-  host.loop.UpdateStatistics(kBoard);
-  EXPECT_EQ(GamesWon, 1);
+  ReadInTurn({
+      {&kBoard, false, false, 0},
+      {&kBoard, true, true, 1},
+      {&kBoard, true, true, 1},  // the sign stays up for several reads
+  });
   EXPECT_EQ(host.slots.count(kWonSlot), 0u);
-  host.loop.UpdateStatistics(kEndScreen);
+  ReadInTurn({{&kEndScreen, false, false, 1}});
   EXPECT_EQ(host.slots[kWonSlot], "Won: 1");
   EXPECT_EQ(host.slots[kGamesSlot], "Games: 1");
   EXPECT_FALSE(SolveStarted.load());
 }
 
-TEST_F(PlayLoopTest, AWonDealIsCountedOnceThoughTheNextDealsFirstReadStillSeesItsKings) {
-  // Reads of a won deal and the deal after it: the end screens between them
-  // are no card board, so the first read of the next deal judges by the
-  // won deal's board once more before it reads its own.
-  const std::string kCollect = Flags({kElementCollect});
-  const std::string kUndealt = Flags({kElementDealDeck});
-  struct Read {
-    const std::string* flags;
-    bool detector_sees_a_win;
-  };
-  const std::vector<Read> deal = {
-      {&kBoard, false},    {&kBoard, true},  // the sign
-      {&kCollect, false},  {&kEndScreen, false},
-      {&kUndealt, true},   // the ended deal's kings, read before the new board
-      {&kUndealt, false},  {&kBoard, false},
-  };
+// The screens between two deals are no card board, so the first board read
+// of the next deal judges by the ended deal's kings once more before it
+// reads its own board.
+TEST_F(PlayLoopWinTest, AWonDealIsCountedOnceThoughTheNextDealsFirstReadStillSeesItsKings) {
   for (int round = 1; round <= 2; ++round) {
-    for (const Read& r : deal) {
-      if (r.detector_sees_a_win) DetectorSeesAWin();
-      host.loop.UpdateStatistics(*r.flags);
-    }
-    EXPECT_EQ(GamesWon, round) << "one win per won deal";
+    ReadInTurn({
+        {&kBoard, false, false, round - 1},
+        {&kBoard, true, true, round},  // the sign
+        {&kCollect, false, false, round},
+        {&kEndScreen, false, false, round},
+        {&kScorePanel, false, false, round},
+        {&kUndealt, false, false, round},  // the ended deal's kings
+        {&kUndealt, false, false, round},
+        {&kBoard, false, false, round},
+    });
     EXPECT_EQ(GamesPlayed, round);
   }
-  // A won deal whose sign the detector missed is still counted by its kings at
-  // the next deal's first read.
-  const std::vector<Read> missed = {
-      {&kBoard, false}, {&kEndScreen, false}, {&kUndealt, true}, {&kBoard, false}};
-  for (const Read& r : missed) {
-    if (r.detector_sees_a_win) DetectorSeesAWin();
-    host.loop.UpdateStatistics(*r.flags);
-  }
-  EXPECT_EQ(GamesWon, 3);
+  // A won deal whose sign the detector missed is still counted by its kings
+  // at the next deal's first read.
+  ReadInTurn({
+      {&kBoard, false, true, 2},
+      {&kEndScreen, false, false, 2},
+      {&kUndealt, false, false, 3},
+      {&kBoard, false, false, 3},
+  });
+}
+
+TEST_F(PlayLoopWinTest, AWinCountedLateByItsKingsLeavesTheNextDealsWinToBeCounted) {
+  ReadInTurn({
+      {&kBoard, false, true, 0},  // the last kings went up too fast for the sign
+      {&kEndScreen, false, false, 0},
+      {&kUndealt, false, false, 1},  // counted late, by the ended deal's kings
+      {&kBoard, false, false, 1},
+      {&kBoard, true, true, 2},  // the next deal is won too
+      {&kEndScreen, false, false, 2},
+      {&kUndealt, false, false, 2},  // its kings seen once more
+      {&kBoard, false, false, 2},
+  });
+  EXPECT_EQ(GamesPlayed, 2);
 }
 
 // --- The tray timer ------------------------------------------------------

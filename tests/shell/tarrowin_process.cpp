@@ -1,5 +1,6 @@
 #include "tests/shell/tarrowin_process.h"
 
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -37,10 +38,22 @@ TarrowinProcess::TarrowinProcess(const std::string& settings_ini) {
   folder_ = std::string(temp) + "tarrowin_run_" + std::to_string(GetCurrentProcessId()) + "_" +
             std::to_string(++started);
   CreateDirectoryA(folder_.c_str(), nullptr);
-  const std::string exe = wine_process::ZPath(TW_TARROWIN_EXE);
+  // The folder that TW_PROGRAM_DIR names (as Unix names it) holds the
+  // unpacked package, so that what ships is what runs; without it, the
+  // build folder. A package without the files fails here, never falls back.
+  std::string from = FolderOf(wine_process::ZPath(TW_TARROWIN_EXE));
+  if (const DWORD size = GetEnvironmentVariableA("TW_PROGRAM_DIR", nullptr, 0); size > 0) {
+    std::string dir(size, '\0');
+    dir.resize(GetEnvironmentVariableA("TW_PROGRAM_DIR", &dir[0], size));
+    from = wine_process::ZPath(dir);
+  }
   const std::string program = folder_ + "\\tarrowin.exe";
-  if (!CopyFileA(exe.c_str(), program.c_str(), FALSE)) return;
-  CopyFileA((FolderOf(exe) + "\\Register.dll").c_str(), (folder_ + "\\Register.dll").c_str(), FALSE);
+  for (const char* name : {"tarrowin.exe", "Register.dll"}) {
+    if (!CopyFileA((from + "\\" + name).c_str(), (folder_ + "\\" + name).c_str(), FALSE)) {
+      std::fprintf(stderr, "TarrowinProcess: no %s in %s\n", name, from.c_str());
+      return;
+    }
+  }
   if (!settings_ini.empty()) {
     std::ofstream ini(folder_ + "\\Quennet.ini", std::ios::binary);
     ini << settings_ini;

@@ -1,5 +1,6 @@
 // tarrowin.exe run as the player runs it, for tests under Wine: copied with
-// Register.dll into a fresh folder with the settings file beside it,
+// Register.dll, from the build folder or from the unpacked package that
+// TW_PROGRAM_DIR names, into a fresh folder with the settings file beside it,
 // started, found by its window, worked from outside with real mouse input,
 // and closed. What it shows is read from the screen: the AutoPlay button's
 // face and the status line, compared with what the skin would show with

@@ -108,10 +108,15 @@ TEST(BlobScanner, FirstBlobOutlineOfASquareLeavesItsCentre) {
   FindFirstBlobOutline(p, kInk, 0, 0, 2, 2, outline, false, true);
   EXPECT_EQ(outline.size(), 8u);
   for (POINT q : outline) EXPECT_FALSE(q.x == 2 && q.y == 2);
-  // No blob: the list keeps what it held.
-  outline = {POINT{9, 9}};
-  FindFirstBlobOutline(PictureFromText({"www"}, kInks), kInk, 0, 0, 2, 2, outline, false, false);
-  ASSERT_EQ(outline.size(), 1u);
+  // No blob: the list keeps what it held. A picture of the target colour
+  // alone has no seed, since no other colour comes before its pixels.
+  for (const std::vector<std::string>& none : {std::vector<std::string>{"www"},
+                                               std::vector<std::string>{"rrr", "rrr", "rrr"}}) {
+    outline = {POINT{9, 9}};
+    FindFirstBlobOutline(PictureFromText(none, kInks), kInk, 0, 0, 2, 2, outline, false, false);
+    ASSERT_EQ(outline.size(), 1u) << none[0];
+    EXPECT_EQ(outline[0].x, 9);
+  }
   // The picture given is not changed by the scan.
   EXPECT_EQ(p, PictureFromText(rows, kInks));
 }

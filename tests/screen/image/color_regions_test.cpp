@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "screen/image/capture.h"
 #include "screen/image/flood_fill.h"
 #include "screen/image/point_sets.h"
 #include "tests/screen/image/test_support.h"
@@ -80,11 +83,51 @@ TEST(ColorClusters, SeedsAreSquaresAndTheOlderClusterWins) {
   EXPECT_TRUE(boxes[1] == (RECT{6, 0, 6, 0}));
 }
 
+TEST(ColorRegionsInWindow, BoxesAreMovedByTheRectanglesCorner) {
+  // The window capture is what CaptureRect cuts from for any window but the
+  // desktop. The red pixel at (1, 1) lies outside the rectangle searched.
+  WindowCapture = PictureFromText({"....................",
+                                   ".r..................",
+                                   "....................",
+                                   "....................",
+                                   "....................",
+                                   ".......r............",
+                                   "....................",
+                                   "....................",
+                                   ".........r......r...",
+                                   "...................."},
+                                  kInks);
+  HWND some_window = reinterpret_cast<HWND>(0x1234);
+  const int left = 5, top = 3, right = 18, bottom = 9;
+  RECT box{};
+  ASSERT_TRUE(
+      ColorBoundingBoxInWindow(some_window, kRed, left, top, right, bottom, 0, box, 0));
+  EXPECT_TRUE(box == (RECT{7, 5, 16, 8})) << box.left << "," << box.top << "," << box.right << ","
+                                          << box.bottom;
+  std::vector<RECT> boxes;
+  ASSERT_TRUE(
+      ColorClustersInWindow(some_window, kRed, left, top, right, bottom, 0, boxes, 3, 1));
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_TRUE(boxes[0] == (RECT{7, 5, 9, 8}));
+  EXPECT_TRUE(boxes[1] == (RECT{16, 8, 16, 8}));
+  WindowCapture = Picture();
+}
+
 TEST(ReplaceColor, SpreadPaintsTheDiamondAroundEachMatch) {
   const Picture p = PictureFromText({".....", ".....", "..r..", ".....", "....."}, kInks);
   Picture out;
-  ASSERT_TRUE(ReplaceColor(p, kRed, kWhite, out, 0, 1));
-  EXPECT_EQ(out, PictureFromText({".....", "..w..", ".www.", "..w..", "....."}, kInks));
+  struct Case {
+    int spread;
+    std::vector<std::string> painted;
+  } cases[] = {
+      {1, {".....", "..w..", ".www.", "..w..", "....."}},
+      {2, {"..w..", ".www.", "wwwww", ".www.", "..w.."}},
+      {INT_MAX, {"wwwww", "wwwww", "wwwww", "wwwww", "wwwww"}},  // reaches past every edge
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ReplaceColor(p, kRed, kWhite, out, 0, c.spread));
+    EXPECT_EQ(out, PictureFromText(c.painted, kInks)) << "spread " << c.spread;
+  }
   // Nothing matched: false, and out is an unchanged copy.
   EXPECT_FALSE(ReplaceColor(p, kBlue, kWhite, out, 0, 1));
   EXPECT_EQ(out, p);
@@ -236,6 +279,21 @@ TEST(PointSets, FilledSquareLosesOnlyItsCentre) {
   ExtremePoints(square, out);
   EXPECT_EQ(out.size(), 8u);
   for (size_t i = 0; i < out.size(); ++i) EXPECT_TRUE(out[i] == expected[i]) << i;
+}
+
+TEST(PointSets, BoundaryOfAPlusIsItsArmsEvenAtTheEndsOfTheIntRange) {
+  struct Case {
+    int x, y;  // the centre
+  } cases[] = {{1, 1}, {INT_MIN + 1, INT_MIN + 1}, {INT_MAX - 1, INT_MAX - 1},
+               {INT_MIN + 1, INT_MAX - 1}};
+  for (const Case& c : cases) {
+    const std::vector<POINT> plus = {POINT{c.x, c.y}, POINT{c.x - 1, c.y}, POINT{c.x + 1, c.y},
+                                     POINT{c.x, c.y - 1}, POINT{c.x, c.y + 1}};
+    std::vector<POINT> out;
+    BoundaryPoints(plus, out);
+    ASSERT_EQ(out.size(), 4u) << c.x << "," << c.y;
+    for (size_t i = 0; i < out.size(); ++i) EXPECT_TRUE(out[i] == plus[i + 1]) << c.x << "," << c.y;
+  }
 }
 
 TEST(PointSets, ExtremePointsKeepEachPositionOnceAndOutMayBeTheInput) {

@@ -245,6 +245,51 @@ TEST(CaptureWindow, TakesTheWindowRectangleWithRightAndBottomIncluded) {
   EXPECT_EQ(slot.GetPixel(400, 600), kBlue);
 }
 
+// A window that reaches past an edge of the screen: the copy holds the
+// part on the screen as it is shown there, and black for the rest.
+TEST(CaptureWindow, AWindowPartlyOffTheScreenIsCopiedWhereItIsOnTheScreen) {
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  constexpr int kWidth = 400, kHeight = 300;
+  struct Case {
+    const char* edge;
+    int left, top;
+  } cases[] = {
+      {"left", -100, 200},
+      {"top", 300, -60},
+      {"right", sw - 150, 200},
+      {"bottom", 300, sh - 100},
+  };
+  for (const Case& c : cases) {
+    PaintedWindow window(c.left, c.top, kWidth, kHeight, kRed);
+    ASSERT_TRUE(ShownOnScreen(std::max(c.left, 0) + 20, std::max(c.top, 0) + 20, kRed)) << c.edge;
+    Picture slot;
+    EXPECT_TRUE(CaptureWindow(window.get(), slot)) << c.edge;
+    ASSERT_EQ(slot.width(), kWidth + 1) << c.edge;
+    ASSERT_EQ(slot.height(), kHeight + 1) << c.edge;
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        int screen_x = c.left + x, screen_y = c.top + y;
+        bool shown = screen_x >= 0 && screen_x < sw && screen_y >= 0 && screen_y < sh;
+        COLORREF expected = shown ? kRed : RGB(0, 0, 0);
+        if (slot.GetPixel(x, y) == expected) continue;
+        if (wrong++ == 0) {
+          first = std::to_string(x) + "," + std::to_string(y) + (shown ? " on" : " off") +
+                  " the screen";
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.edge << ": first wrong pixel " << first;
+  }
+  // A rectangle wholly past the left edge: nothing to copy, all black.
+  Picture none;
+  EXPECT_FALSE(CaptureScreenRect(GetDesktopWindow(), -300, 10, -101, 59, none, false));
+  ASSERT_EQ(none.width(), 200);
+  ASSERT_EQ(none.height(), 50);
+  EXPECT_EQ(none.GetPixel(199, 49), RGB(0, 0, 0));
+}
+
 TEST(CaptureRect, CopiesTheScreenOnlyForTheDesktop) {
   PaintedWindow window(200, 200, 100, 80, kRed);
   ASSERT_TRUE(ShownOnScreen(250, 240, kRed));

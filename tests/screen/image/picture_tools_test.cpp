@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "screen/image/bitmap_tools.h"
 #include "screen/image/bmp_file.h"
 #include "screen/image/capture.h"
@@ -80,6 +82,18 @@ TEST(MixBitmaps, APictureMixedWithItselfIsBlack) {
   EXPECT_EQ(out.GetPixel(3, 0), kB);
 }
 
+TEST(MixBitmaps, OffsetsAtTheEndsOfTheIntRangeLeaveNoPartner) {
+  const Picture p = PictureFromText({"abab", "bbaa"}, kInks);
+  struct Case {
+    int dx, dy;
+  } cases[] = {{INT_MAX, 0}, {0, INT_MAX}, {INT_MIN, 0}, {0, INT_MIN}, {INT_MAX, INT_MIN}};
+  for (const Case& c : cases) {
+    Picture out;
+    ASSERT_TRUE(MixBitmaps(p, p, out, 0, c.dx, c.dy));
+    EXPECT_EQ(out, p) << c.dx << "," << c.dy;
+  }
+}
+
 TEST(GrayscaleCopy, WeighsTheChannels) {
   Picture out;
   ASSERT_TRUE(GrayscaleCopy(PictureFromText({"b"}, kInks), out));
@@ -115,6 +129,27 @@ TEST(BitmapTools, CropsCountBothEdgesAndPasteClipsToTheDestination) {
   Picture dest(3, 3);
   PasteBitmap(2, 1, 5, 4, p, dest);  // 4 x 4 asked, 1 x 2 fits
   EXPECT_EQ(dest, PictureFromText({"...", "..a", "..b"}, kInks));
+}
+
+TEST(BitmapTools, PasteClipsRectanglesThatSpanTheWholeIntRange) {
+  const Picture p = PictureFromText({"abab", "bbaa"}, kInks);
+  struct Case {
+    int x, y, right, bottom;
+    std::vector<std::string> dest;
+  } cases[] = {
+      {-1, -1, INT_MAX, INT_MAX, {"baa", "...", "..."}},  // the source's size bounds it
+      {-10, -10, INT_MAX, INT_MAX, {"...", "...", "..."}},
+      {INT_MIN, 0, INT_MAX, 0, {"...", "...", "..."}},
+      {1, INT_MIN, 1, INT_MAX, {"...", "...", "..."}},
+      {INT_MAX, INT_MAX, INT_MAX, INT_MAX, {"...", "...", "..."}},
+      {2, 1, INT_MAX, 1, {"...", "..a", "..."}},
+  };
+  for (const Case& c : cases) {
+    Picture dest(3, 3);
+    PasteBitmap(c.x, c.y, c.right, c.bottom, p, dest);
+    EXPECT_EQ(dest, PictureFromText(c.dest, kInks)) << c.x << "," << c.y << "," << c.right << ","
+                                                    << c.bottom;
+  }
 }
 
 TEST(BitmapTools, CaptureFingerprintIsThatOfTheCapturedRectangle) {

@@ -39,25 +39,28 @@ TEST_F(MouseInput, ClicksSendTheirRecordsAndPausesInOrder) {
       {"single click with restore",
        [](HWND w) { return ClickAt(w, 57, 33, 0, true, 20, 0, 8); },
        {3},
-       {"move 357,233", "sleep 0", "down L", "sleep 11", "up L", "sleep 20", "move 5,1000"}},
+       {"move 357,233", "sleep 0", "down L 357,233", "sleep 11", "up L 357,233", "sleep 20",
+        "move 5,1000"}},
       {"double click without restore",
        [](HWND w) { return DoubleClickAt(w, 57, 33, 0, false, 75, 75, 8); },
        {1, 6},
-       {"move 357,233", "sleep 75", "down L", "sleep 9", "up L", "sleep 10", "down L",
-        "sleep 14", "up L"}},
+       {"move 357,233", "sleep 75", "down L 357,233", "sleep 9", "up L 357,233", "sleep 10",
+        "down L 357,233", "sleep 14", "up L 357,233"}},
       {"double click in a box, as a move is clicked",
-       [](HWND w) { return DoubleClickInRect(w, RECT{37, 297, 43, 303}, 0, true, 75, 75, 8); },
+       [](HWND w) {
+         return DoubleClickInRect(w, RECT{37, 297, 43, 303}, 0, true, 75, 75, 8);
+       },
        {0, 5, 7, 2},
-       {"move 337,502", "sleep 75", "down L", "sleep 15", "up L", "sleep 10", "down L",
-        "sleep 10", "up L", "sleep 75", "move 5,1000"}},
+       {"move 337,502", "sleep 75", "down L 337,502", "sleep 15", "up L 337,502", "sleep 10",
+        "down L 337,502", "sleep 10", "up L 337,502", "sleep 75", "move 5,1000"}},
       {"secondary button",
        [](HWND w) { return ClickAt(w, 1, 2, 1, false, 0, 0, 0); },
        {},
-       {"move 301,202", "sleep 0", "down R", "sleep 0", "up R"}},
+       {"move 301,202", "sleep 0", "down R 301,202", "sleep 0", "up R 301,202"}},
       {"middle button",
        [](HWND w) { return ClickAt(w, 1, 2, 2, false, 0, 0, 0); },
        {},
-       {"move 301,202", "sleep 0", "down M", "sleep 0", "up M"}},
+       {"move 301,202", "sleep 0", "down M 301,202", "sleep 0", "up M 301,202"}},
   };
   for (const Case& c : cases) {
     device.log.clear();
@@ -85,8 +88,10 @@ TEST_F(MouseInput, SwappedButtonsKeepButtonZeroOnThePrimaryButton) {
     device.swapped = c.swapped;
     auto buttons = [this] {
       Lines out;
+      // The button of each press and release, without its point.
       for (const std::string& line : device.Sent()) {
-        if (line.rfind("move", 0) != 0) out.push_back(line);
+        if (line.rfind("move", 0) == 0) continue;
+        out.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
       }
       device.log.clear();
       return out;
@@ -98,6 +103,53 @@ TEST_F(MouseInput, SwappedButtonsKeepButtonZeroOnThePrimaryButton) {
     PressMouseButton(c.button, 0, 0);
     ReleaseMouseButton(c.button, 0, 0);
     EXPECT_TRUE(SameSequence(buttons(), c.drag)) << "press " << c.button << " " << c.swapped;
+  }
+}
+
+// The user may move the mouse during any of the pauses; each press and
+// release still goes to the point it was meant for, not to wherever the
+// cursor is at that moment.
+TEST_F(MouseInput, EachPressAndReleaseCarriesItsPoint) {
+  struct Case {
+    const char* name;
+    std::function<void()> play;
+    std::initializer_list<int> draws;
+    Lines buttons;
+  } cases[] = {
+      {"click",
+       [this] { ClickAt(moved, 57, 33, 0, true, 20, 75, 8); },
+       {},
+       {"down L 357,233", "up L 357,233"}},
+      {"double click in a box",
+       [this] { DoubleClickInRect(moved, RECT{37, 297, 43, 303}, 0, true, 75, 75, 8); },
+       {0, 5},
+       {"down L 337,502", "up L 337,502", "down L 337,502", "up L 337,502"}},
+      {"drag between boxes",
+       [this] {
+         DragRectToRect(moved, RECT{37, 297, 43, 303}, RECT{497, 317, 503, 323}, 0, true, 50, 50,
+                        0, 0, 0);
+       },
+       {1, 2, 3, 4},
+       {"down L 338,499", "up L 800,521"}},
+      {"drag in steps",
+       [this] { DragInSteps(at_origin, POINT{0, 0}, POINT{30, 60}, 3, 1, true, 0, 0, 0, 0); },
+       {},
+       {"down R 0,0", "up R 30,60"}},
+      {"held click",
+       [this] { HoldClickAt(at_origin, 10, 10, 0, 40, true, false, 0); },
+       {},
+       {"down L 10,10", "up L 10,10"}},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    device.Draws(c.draws);
+    device.on_pause = [this](unsigned) { device.cursor = POINT{900, 900}; };
+    c.play();
+    Lines buttons;
+    for (const std::string& line : device.Sent()) {
+      if (line.rfind("move", 0) != 0) buttons.push_back(line);
+    }
+    EXPECT_TRUE(SameSequence(buttons, c.buttons)) << c.name;
   }
 }
 
@@ -139,13 +191,13 @@ TEST_F(MouseInput, DragPassesItsWaypointsThenJustBesideTheTarget) {
     Lines expected;
   } cases[] = {
       {0,
-       {"move 100,100", "sleep 0", "down L", "sleep 0", "move 200,110", "sleep 50",
-        "move 301,119", "sleep 50", "move 300,120", "sleep 100", "sleep 60", "up L", "sleep 50",
-        "move 5,1000"}},
+       {"move 100,100", "sleep 0", "down L 100,100", "sleep 0", "move 200,110", "sleep 50",
+        "move 301,119", "sleep 50", "move 300,120", "sleep 100", "sleep 60", "up L 300,120",
+        "sleep 50", "move 5,1000"}},
       {1,
-       {"move 100,100", "sleep 0", "down L", "sleep 0", "move 166,106", "sleep 50",
+       {"move 100,100", "sleep 0", "down L 100,100", "sleep 0", "move 166,106", "sleep 50",
         "move 232,112", "sleep 50", "move 301,119", "sleep 50", "move 300,120", "sleep 100",
-        "sleep 60", "up L", "sleep 50", "move 5,1000"}},
+        "sleep 60", "up L 300,120", "sleep 50", "move 5,1000"}},
   };
   for (const Case& c : cases) {
     device.log.clear();
@@ -160,9 +212,9 @@ TEST_F(MouseInput, DragBetweenRectanglesDrawsTheStartThenTheEnd) {
   device.Draws({1, 2, 3, 4, 5});
   EXPECT_TRUE(DragRectToRect(moved, RECT{37, 297, 43, 303}, RECT{497, 317, 503, 323}, 0, true, 50,
                              50, 0, 0, 0));
-  Lines expected{"move 338,499", "sleep 0", "down L", "sleep 0", "move 569,510", "sleep 50",
-                 "move 801,520", "sleep 50", "move 800,521", "sleep 100", "sleep 63", "up L",
-                 "sleep 50", "move 5,1000"};
+  Lines expected{"move 338,499", "sleep 0",      "down L 338,499", "sleep 0",      "move 569,510",
+                 "sleep 50",     "move 801,520", "sleep 50",       "move 800,521", "sleep 100",
+                 "sleep 63",     "up L 800,521", "sleep 50",       "move 5,1000"};
   EXPECT_TRUE(SameSequence(device.log, expected));
 }
 
@@ -177,26 +229,26 @@ TEST_F(MouseInput, DragsThroughGivenPointsPauseAfterEach) {
          return DragVia(at_origin, POINT{10, 10}, POINT{20, 30}, POINT{40, 50}, 0, false, 5, 0, 0,
                         7);
        },
-       {"move 10,10", "sleep 7", "down L", "move 20,30", "sleep 14", "move 40,50", "sleep 100",
-        "sleep 10", "up L"}},
+       {"move 10,10", "sleep 7", "down L 10,10", "move 20,30", "sleep 14", "move 40,50",
+        "sleep 100", "sleep 10", "up L 40,50"}},
       {"two waypoints, cursor back",
        [this] {
          return DragViaTwo(at_origin, POINT{10, 10}, POINT{20, 30}, POINT{25, 35}, POINT{40, 50},
                            0, true, 0, 9, 3, 0);
        },
-       {"move 10,10", "sleep 0", "down L", "move 20,30", "sleep 9", "move 25,35", "sleep 10",
-        "move 40,50", "sleep 100", "sleep 14", "up L", "sleep 9", "move 5,1000"}},
+       {"move 10,10", "sleep 0", "down L 10,10", "move 20,30", "sleep 9", "move 25,35", "sleep 10",
+        "move 40,50", "sleep 100", "sleep 14", "up L 40,50", "sleep 9", "move 5,1000"}},
       {"three even steps",
        [this] {
          return DragInSteps(at_origin, POINT{0, 0}, POINT{30, 60}, 3, 0, false, 0, 0, 0, 0);
        },
-       {"move 0,0", "sleep 0", "down L", "move 10,20", "sleep 9", "move 20,40", "sleep 10",
-        "move 30,60", "sleep 100", "sleep 11", "up L"}},
+       {"move 0,0", "sleep 0", "down L 0,0", "move 10,20", "sleep 9", "move 20,40", "sleep 10",
+        "move 30,60", "sleep 100", "sleep 11", "up L 30,60"}},
       {"one step goes straight to the target",
        [this] {
          return DragInSteps(at_origin, POINT{0, 0}, POINT{30, 60}, 1, 0, false, 0, 0, 0, 0);
        },
-       {"move 0,0", "sleep 0", "down L", "move 30,60", "sleep 100", "sleep 9", "up L"}},
+       {"move 0,0", "sleep 0", "down L 0,0", "move 30,60", "sleep 100", "sleep 9", "up L 30,60"}},
   };
   for (const Case& c : cases) {
     device.log.clear();
@@ -210,8 +262,8 @@ TEST_F(MouseInput, DragsThroughGivenPointsPauseAfterEach) {
 TEST_F(MouseInput, HoldClickHoldsUntilTheTimeOrTheUserMovesTheCursor) {
   device.Draws({0, 0});
   EXPECT_TRUE(HoldClickAt(at_origin, 10, 10, 0, 40, false, false, 0));
-  Lines held{"move 10,10", "sleep 50", "down L", "sleep 8", "sleep 5", "sleep 5", "sleep 5",
-             "sleep 5", "sleep 5", "sleep 5", "sleep 5", "up L"};
+  Lines held{"move 10,10", "sleep 50", "down L 10,10", "sleep 8", "sleep 5", "sleep 5", "sleep 5",
+             "sleep 5", "sleep 5", "sleep 5", "sleep 5", "up L 10,10"};
   EXPECT_TRUE(SameSequence(device.log, held));
 
   device.log.clear();
@@ -220,7 +272,8 @@ TEST_F(MouseInput, HoldClickHoldsUntilTheTimeOrTheUserMovesTheCursor) {
     if (ms == 8) device.cursor = POINT{16, 10};  // six pixels away
   };
   EXPECT_FALSE(HoldClickAt(at_origin, 10, 10, 0, 40, false, false, 0));
-  EXPECT_TRUE(SameSequence(device.log, Lines{"move 10,10", "sleep 50", "down L", "sleep 8", "up L"}));
+  EXPECT_TRUE(SameSequence(
+      device.log, Lines{"move 10,10", "sleep 50", "down L 10,10", "sleep 8", "up L 10,10"}));
 }
 
 TEST_F(MouseInput, CursorMovesCanReturn) {

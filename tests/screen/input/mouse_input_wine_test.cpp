@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "screen/input/text_typing.h"
 #include "tests/screen/input/logging_window.h"
 #include "tests/screen/input/recording_device.h"
+#include "tests/screen/test_windows.h"
 
 namespace {
 
@@ -111,6 +113,67 @@ TEST_F(RealInput, EachRoutineDeliversItsMessagesInOrder) {
     EXPECT_EQ(p.x, 5) << c.name << ": the cursor is put back";
     EXPECT_EQ(p.y, 5) << c.name << ": the cursor is put back";
   }
+}
+
+// A hand on the mouse takes the cursor onto another window during one of
+// the routine's pauses: the press and release still reach the point meant,
+// and the window under the hand gets none of them.
+TEST_F(RealInput, PressesAndReleasesReachTheirPointWhenTheUserMovesTheMouse) {
+  LoggingWindow other(600, 100, 200, 200);
+  log.ToFront();
+  const POINT hand{700, 200};
+  struct Case {
+    const char* name;
+    std::function<bool(HWND)> play;
+    int hand_moves_after;  // that many pauses of the routine
+    Lines expected;
+  } cases[] = {
+      {"click, the hand moves before the press",
+       [](HWND w) { return ClickAt(w, 57, 33, 0, true, 20, 75, 8); },
+       1,
+       {"move 57,33", "ldown 57,33", "lup 57,33"}},
+      {"drag, the hand moves before the release",
+       [](HWND w) {
+         return DragPointToPoint(w, POINT{100, 100}, POINT{300, 120}, 0, true, 50, 50, 0, 0, 0);
+       },
+       5,
+       {"move 100,100", "ldown 100,100", "move 200,110", "move 301,119", "move 300,120",
+        "lup 300,120"}},
+  };
+  for (const Case& c : cases) {
+    SetCursorPos(5, 5);
+    device.draws.clear();
+    device.pauses = 0;
+    device.on_pause = [&](int pauses) {
+      if (pauses == c.hand_moves_after) SetCursorPos(hand.x, hand.y);
+    };
+    EXPECT_TRUE(c.play(log.handle())) << c.name;
+    EXPECT_TRUE(SameSequence(log.Take(c.expected.size()), c.expected)) << c.name;
+    for (const std::string& line : other.Take(1, 300)) {
+      EXPECT_EQ(line.rfind("move", 0), 0u) << c.name << ": the other window got " << line;
+    }
+  }
+  device.on_pause = nullptr;
+}
+
+// The window seen at a screen point is the top-level window on top there,
+// also where one of its child windows holds the point.
+TEST_F(RealInput, TheWindowSeenAtAPointIsTheTopLevelWindowOnTop) {
+  LoggingWindow cover(300, 250, 300, 200);  // over the log window's lower right part
+  test_windows::WindowSpec spec;
+  spec.chrome = true;
+  spec.left = 700;
+  spec.top = 500;
+  spec.render_width = 300;
+  spec.render_height = 200;
+  test_windows::TestWindow browser(spec);
+  RECT page = browser.RenderRect();
+  Win32InputDevice real;
+  EXPECT_EQ(real.TopWindowAt(POINT{150, 150}), log.handle());
+  EXPECT_EQ(real.TopWindowAt(POINT{450, 350}), cover.handle()) << "where the cover lies on top";
+  EXPECT_EQ(real.TopWindowAt(POINT{page.left + 10, page.top + 10}), browser.get())
+      << "over the child that shows the page";
+  EXPECT_NE(real.TopWindowAt(POINT{50, 50}), log.handle());
 }
 
 TEST_F(RealInput, ButtonZeroIsThePrimaryButtonWithOrWithoutSwappedButtons) {

@@ -1,5 +1,6 @@
 #include "tests/screen/input/recording_device.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 
@@ -28,13 +29,30 @@ HWND RecordingDevice::AddWindow(int left, int top, int width, int height) {
   HWND w = reinterpret_cast<HWND>(static_cast<intptr_t>(next_handle_));
   next_handle_ += 0x10;
   windows_[w] = RECT{left, top, left + width, top + height};
+  z_order_.push_back(w);
   if (foreground == nullptr) foreground = w;
   return w;
 }
 
 void RecordingDevice::RemoveWindow(HWND window) {
   windows_.erase(window);
+  z_order_.erase(std::remove(z_order_.begin(), z_order_.end(), window), z_order_.end());
   if (foreground == window) foreground = nullptr;
+}
+
+void RecordingDevice::PutOnTop(HWND window) {
+  z_order_.erase(std::remove(z_order_.begin(), z_order_.end(), window), z_order_.end());
+  z_order_.insert(z_order_.begin(), window);
+}
+
+HWND RecordingDevice::TopWindowAt(POINT screen) {
+  for (HWND w : z_order_) {
+    const RECT& r = windows_[w];
+    if (screen.x >= r.left && screen.x < r.right && screen.y >= r.top && screen.y < r.bottom) {
+      return w;
+    }
+  }
+  return nullptr;
 }
 
 bool RecordingDevice::WindowExists(HWND window) { return windows_.count(window) != 0; }
@@ -58,8 +76,13 @@ void RecordingDevice::SendMouse(const MouseRecord& record) {
     log.push_back("move " + std::to_string(cursor.x) + "," + std::to_string(cursor.y));
     return;
   }
-  const char* event = ButtonEvent(record.flags);
-  if (event != nullptr && record.dx == 0 && record.dy == 0) {
+  const char* event = ButtonEvent(record.flags & ~kMouseMoveAbsolute);
+  if (event != nullptr && (record.flags & kMouseMoveAbsolute) == kMouseMoveAbsolute) {
+    cursor = POINT{PixelOf(record.dx, screen_width), PixelOf(record.dy, screen_height)};
+    log.push_back(std::string(event) + " " + std::to_string(cursor.x) + "," +
+                  std::to_string(cursor.y));
+  } else if (event != nullptr && record.flags == (record.flags & ~kMouseMoveAbsolute) &&
+             record.dx == 0 && record.dy == 0) {
     log.push_back(event);
   } else {
     log.push_back("record " + std::to_string(record.dx) + "," + std::to_string(record.dy) + " " +

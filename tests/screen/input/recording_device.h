@@ -20,14 +20,18 @@ class RecordingDevice : public InputDevice {
   RecordingDevice();
 
   // A window whose outer top-left corner lies at (left, top) on the screen
-  // and which is width x height pixels; the first one is in front.
+  // and which is width x height pixels; the first one is in front, and on
+  // top of those added after it.
   HWND AddWindow(int left, int top, int width, int height);
   void RemoveWindow(HWND window);
+  // Puts the window on top of every other (the foreground stays).
+  void PutOnTop(HWND window);
 
   bool WindowExists(HWND window) override;
   POINT WindowToScreen(HWND window, POINT p) override;
   bool PointInWindow(HWND window, int x, int y) override;
   HWND ForegroundWindow() override { return foreground; }
+  HWND TopWindowAt(POINT screen) override;
   int ScreenWidth() override { return screen_width; }
   int ScreenHeight() override { return screen_height; }
   bool SwappedButtons() override { return swapped; }
@@ -44,7 +48,9 @@ class RecordingDevice : public InputDevice {
   // The draws Rand hands out in turn; once they run out, 0.
   void Draws(std::initializer_list<int> values) { draws.assign(values); }
 
-  // Every event so far: "move x,y", "down L", "up R" (L, R, M), "sleep n",
+  // Every event so far: "move x,y", "down L 12,34" and "up R 12,34" (L, R,
+  // M) for a press or release that carries its point and moves the cursor
+  // there, "down L" for one that acts wherever the cursor is, "sleep n",
   // "pump n", "keys A+ A-" (one SendInput), "keybd 74 191 0".
   std::vector<std::string> log;
   // Only the events that send input.
@@ -65,6 +71,7 @@ class RecordingDevice : public InputDevice {
 
  private:
   std::map<HWND, RECT> windows_;
+  std::vector<HWND> z_order_;  // the one on top first
   int next_handle_ = 0x100;
 };
 

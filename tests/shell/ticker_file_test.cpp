@@ -190,6 +190,7 @@ TEST(TickerScroll, ALongTextMovesOneCharacterPerPaintAndComesRound) {
       {"fewer left: the beginning follows", "abcdef", 4, 3, "def ... abcdef", 4},
       {"the last character: back to 0", "abcdef", 4, 5, "f ... abcdef", 0},
       {"rebuilt shorter than the offset", "abcdef", 4, 9, "abcdef", 1},
+      {"an offset before the beginning", "abcdef", 4, -3, "abcdef", 1},
       {"nothing fits", "abc", 0, 1, "bc", 2},
       {"empty", "", 0, 3, "", 3},
   };

@@ -49,15 +49,24 @@ LRESULT CALLBACK CDialog::CreationHook(int code, WPARAM wp, LPARAM lp) {
   return CallNextHookEx(nullptr, code, wp, lp);
 }
 
-bool CDialog::Create() {
+bool CDialog::Create() { return CreateOwnedBy(parent_); }
+
+HWND CDialog::ModalOwner() const {
+  if (parent_ != nullptr) return parent_;
+  const CWinApp* app = CWinApp::Current();
+  const CWnd* main = app != nullptr ? app->main_window() : nullptr;
+  if (main == nullptr || main == this) return nullptr;
+  return main->hwnd();
+}
+
+bool CDialog::CreateOwnedBy(HWND owner) {
   if (hwnd() != nullptr) return false;
   EnsureCommonControls();
   CDialog* const outer = t_creating;
   const HHOOK outer_hook = t_hook;
   t_creating = this;
   t_hook = SetWindowsHookExA(WH_CBT, &CDialog::CreationHook, nullptr, GetCurrentThreadId());
-  HWND w = CreateDialogParamA(ResourceModule(), MAKEINTRESOURCEA(template_id_), parent_,
-                              &NoDialogProc, 0);
+  HWND w = CreateDialogParamA(ResourceModule(), MAKEINTRESOURCEA(template_id_), owner, &NoDialogProc, 0);
   if (t_creating == this) {  // no dialog window was ever created
     if (t_hook != nullptr) UnhookWindowsHookEx(t_hook);
   }
@@ -74,9 +83,10 @@ bool CDialog::Create() {
 INT_PTR CDialog::DoModal() {
   ended_ = false;
   result_ = -1;
-  if (!Create()) return -1;
-  const bool disable_owner = parent_ != nullptr && IsWindowEnabled(parent_);
-  if (disable_owner) ::EnableWindow(parent_, FALSE);
+  const HWND owner = ModalOwner();
+  if (!CreateOwnedBy(owner)) return -1;
+  const bool disable_owner = owner != nullptr && IsWindowEnabled(owner);
+  if (disable_owner) ::EnableWindow(owner, FALSE);
   if (!ended_ && hwnd() != nullptr && !IsWindowVisible(hwnd())) ShowWindow(hwnd(), SW_SHOWNORMAL);
 
   in_modal_loop_ = true;
@@ -94,9 +104,9 @@ INT_PTR CDialog::DoModal() {
   }
   in_modal_loop_ = false;
 
-  if (disable_owner) ::EnableWindow(parent_, TRUE);
+  if (disable_owner) ::EnableWindow(owner, TRUE);
   if (hwnd() != nullptr) {
-    if (parent_ != nullptr && GetActiveWindow() == hwnd()) SetActiveWindow(parent_);
+    if (owner != nullptr && GetActiveWindow() == hwnd()) SetActiveWindow(owner);
     DestroyWindow(hwnd());
   }
   return result_;

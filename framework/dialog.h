@@ -31,8 +31,12 @@ class CDialog : public CWnd {
   ~CDialog() override;
 
   // Creates the window and runs a modal loop until EndDialog; the owner is
-  // disabled meanwhile. Returns EndDialog's result, -1 when the dialog could
-  // not be made. The window is destroyed before it returns.
+  // disabled meanwhile. The owner is the parent, or for a dialog without
+  // one the application's main window (app.h), unless that is this dialog:
+  // a box opened from the main window stays above it, and the main window
+  // takes no input until the box is closed. Returns EndDialog's result, -1
+  // when the dialog could not be made. The window is destroyed before it
+  // returns.
   INT_PTR DoModal();
   // Creates the window and returns at once (a modeless dialog; the caller
   // pumps the messages and destroys it with DestroyWindow).
@@ -60,6 +64,9 @@ class CDialog : public CWnd {
 
  private:
   static LRESULT CALLBACK CreationHook(int code, WPARAM wp, LPARAM lp);
+  // The window that owns the dialog while it runs modally, or null.
+  HWND ModalOwner() const;
+  bool CreateOwnedBy(HWND owner);
   // One message of the modal loop offered to the windows it is for.
   bool PreTranslate(MSG& message);
 

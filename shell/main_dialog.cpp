@@ -164,6 +164,11 @@ LRESULT CPellomarDlg::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
 bool CPellomarDlg::OnCommand(UINT id, UINT code, HWND control) {
   // Buttons send BN_CLICKED (0); menu items 0 with no control.
   if (code != BN_CLICKED) return CSkinDialog::OnCommand(id, code, control);
+  // A box the dialog runs modally (options, About, the bug report) disables
+  // it. A menu command that still arrives meanwhile (the tray menu works on
+  // a disabled window; a command posted earlier comes in late) is dropped,
+  // so that a second box never opens over the first.
+  if (control == nullptr && !IsWindowEnabled(hwnd())) return true;
   switch (id) {
     case IDC_AUTOPLAY_BUTTON: ToggleAutoPlay(); return true;
     case IDC_SHOW_HINT_BUTTON: OnShowHint(); return true;

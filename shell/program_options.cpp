@@ -140,9 +140,11 @@ void CProgramOptions::OnTestSound() {
   PlaySoundFile(JoinPath(GetProgramFolder(), SoundFileText), SND_ASYNC);
 }
 
+CConfig CProgramOptions::SettingsFile() const { return CConfig(); }
+
 bool CProgramOptions::SaveSettings() {
   UpdateData(true);
-  CConfig config;
+  const CConfig config = SettingsFile();
   if (!config.HasPath()) return false;
   auto write = [&](const SettingKey& k, int value) { config.WriteInt(k.section, k.key, value); };
   write(kPlaySpeedKey, SpeedSlider.GetPos());

@@ -15,6 +15,7 @@
 #include "framework/combo_box.h"
 #include "framework/dialog.h"
 #include "framework/slider.h"
+#include "shell/config.h"
 
 class CProgramOptions : public CDialog {
  public:
@@ -45,6 +46,9 @@ class CProgramOptions : public CDialog {
   void OnOK() override;
   bool OnCommand(UINT id, UINT code, HWND control) override;
   void OnHScroll(UINT code, UINT position, HWND scroll_bar) override;
+  // The settings file OK writes: the one beside the program. A test gives
+  // one of a program too deep for its path.
+  virtual CConfig SettingsFile() const;
 
  private:
   void LoadFromSettings();

@@ -1,7 +1,9 @@
 // For the installer: seals the upload account's password into the
 // installation's settings beside the program (or into the file given as the
-// only argument). The password is read from standard input, never from the
-// command line, which other programs can see; a console does not echo it.
+// only argument, a relative name taken from the current folder). The
+// password is read from standard input, never from the command line, which
+// other programs can see; a console does not echo it. It says which file
+// it wrote, by its full path.
 #include <windows.h>
 
 #include <cstdio>
@@ -11,9 +13,9 @@
 #include "shell/upload_account.h"
 
 int main(int argc, char** argv) {
-  std::string file = argc > 1 ? argv[1] : InstallationFilePath();
+  std::string file = argc > 1 ? FullInstallationPath(argv[1]) : InstallationFilePath();
   if (file.empty()) {
-    std::fprintf(stderr, "The installation's settings file would not fit in 260 characters.\n");
+    std::fprintf(stderr, "The installation's settings file has no full path of fewer than 260 characters.\n");
     return 1;
   }
   HANDLE input = GetStdHandle(STD_INPUT_HANDLE);

@@ -49,6 +49,18 @@ std::string FolderOfPath(const std::string& path) {
   return path.substr(0, static_cast<std::size_t>(last - path.c_str()));
 }
 
+bool IsFullPath(const std::string& path) {
+  const bool drive = path.size() >= 3 && path[1] == ':' && IsSeparator(path[2]) &&
+                     ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+  const bool network = path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && !IsSeparator(path[2]);
+  return drive || network;
+}
+
+std::string FileInFolder(const std::string& folder, const std::string& file_name) {
+  if (folder.empty()) return std::string();
+  return folder + "\\" + file_name;
+}
+
 bool SettingsPathFor(const char* program_path, char (&out)[kSettingsPathSize]) {
   out[0] = '\0';
   if (program_path == nullptr) return false;

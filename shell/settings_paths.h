@@ -22,6 +22,17 @@ const char* FindLastBackslash(const char* path);
 // an empty text.
 std::string FolderOfPath(const std::string& path);
 
+// The path of a file right in a folder, as FolderOfPath gives it: the
+// folder, a backslash and the name. Empty when the folder is: "\" and the
+// name would name a file at the root of the current drive.
+std::string FileInFolder(const std::string& folder, const std::string& file_name);
+
+// Whether a path names its file wherever the program runs: a drive with a
+// separator after it ("C:\a.ini") or a network path ("\\server\share\a.ini").
+// Anything else depends on the current folder or drive, and the profile
+// functions take a bare name as a file in the Windows folder.
+bool IsFullPath(const std::string& path);
+
 // Writes the settings file's path for a program's full path into out:
 // kSettingsFileName right after the path's last backslash. When that path
 // and its zero do not fit in out, or the program's path has no backslash,

@@ -28,6 +28,16 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 enum class TimeLine { kRead, kUnreadable, kNoSeparator };
 
+// The date and time fields a ticker line may hold; the file is downloaded,
+// so anything outside them is refused before any arithmetic on it.
+constexpr int kMinMonth = 1, kMaxMonth = 12;
+constexpr int kMinDay = 1, kMaxDay = 31;
+constexpr int kMinYear = 1900, kMaxYear = 9999;  // four digits, from the broken-down time's base
+constexpr int kMaxHour = 23, kMaxMinute = 59;
+constexpr int kHoursToNoon = 12;
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
 // "month/day/year hour:minute [AM|PM]"; 12 PM is noon and 12 AM midnight.
 TimeLine ParseTime(const std::string& line, std::tm& out) {
   out = std::tm{};
@@ -39,12 +49,17 @@ TimeLine ParseTime(const std::string& line, std::tm& out) {
   while (at < line.size() && (line[at] == ' ' || line[at] == '-')) ++at;
   int hour = 0, minute = 0;
   const bool time_read = std::sscanf(line.c_str() + at, "%d:%d", &hour, &minute) == 2;
+  if (!InRange(month, kMinMonth, kMaxMonth) || !InRange(day, kMinDay, kMaxDay) ||
+      !InRange(year, kMinYear, kMaxYear) || !InRange(hour, 0, kMaxHour) ||
+      !InRange(minute, 0, kMaxMinute)) {
+    return TimeLine::kUnreadable;
+  }
   const size_t m = line.find('M', at);
   if (m != std::string::npos && m > 0) {
     const bool pm = line[m - 1] == 'P';
     const bool am = line[m - 1] == 'A';
-    if (pm && hour < 12) hour += 12;
-    if (am && hour == 12) hour = 0;
+    if (pm && hour < kHoursToNoon) hour += kHoursToNoon;
+    if (am && hour == kHoursToNoon) hour = 0;
   }
   out.tm_sec = 0;
   out.tm_min = minute;
@@ -112,7 +127,17 @@ void StatusBarTicker::BuildText(const std::vector<TickerItem>& items, int elapse
     }
     if (std::difftime(now, start) < 0 || std::difftime(end, now) < 0) continue;
     if (elapsed >= item.ShowSeconds) continue;
-    if (!out.empty()) out += " ... ";
+    if (!out.empty()) out += kTickerSeparator;
     out += item.Message;
   }
+}
+
+std::string ScrollTickerText(const std::string& text, int fit, int& scroll_offset) {
+  const int length = static_cast<int>(text.size());
+  if (fit >= length) return text;
+  if (scroll_offset < 0 || scroll_offset >= length) scroll_offset = 0;
+  std::string tail = text.substr(static_cast<size_t>(scroll_offset));
+  if (static_cast<int>(tail.size()) < fit) tail += kTickerSeparator + text;
+  scroll_offset = scroll_offset + 1 >= length ? 0 : scroll_offset + 1;
+  return tail;
 }

@@ -27,12 +27,26 @@ struct TickerItem {
   int ShowSeconds = 0;
   std::string Key;
   std::string Message;
-  // False when a time line's numbers could not be read: such an item is
-  // never shown.
+  // False when a time line's numbers could not be read or lie outside the
+  // calendar's fields (month 1-12, day 1-31, a four-digit year from 1900,
+  // hour 0-23, minute 0-59): such an item is never shown.
   bool TimesRead = true;
 };
 
 constexpr size_t kMaxTickerFileBytes = 1 << 20;
+
+// The separator between messages, and between a scrolled text's end and its
+// beginning coming round again.
+constexpr const char* kTickerSeparator = " ... ";
+
+// One paint of the ticker: what it draws of text when only the first fit of
+// its characters fit the window, and, in scroll_offset, where the next paint
+// starts. A text that fits stands still and leaves the offset alone. A
+// longer one is drawn from the offset on, moving one character per paint;
+// once fewer than fit characters are left, the separator and the whole text
+// follow; after its last character the offset returns to 0. A text rebuilt
+// shorter than the offset starts again at its beginning.
+std::string ScrollTickerText(const std::string& text, int fit, int& scroll_offset);
 
 class StatusBarTicker {
  public:

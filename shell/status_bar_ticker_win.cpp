@@ -46,7 +46,6 @@ struct TickerView {
 };
 
 void Paint(HWND window, TickerView& view, COLORREF color) {
-  std::string shown = view.text;
   RECT client;
   GetClientRect(window, &client);
   PaintDC dc(window);
@@ -55,14 +54,7 @@ void Paint(HWND window, TickerView& view, COLORREF color) {
   int fit = 0;
   SIZE extent;
   GetTextExtentExPointA(dc, view.text.c_str(), length, client.right, &fit, nullptr, &extent);
-  if (fit < length) {
-    // A text rebuilt shorter than the offset starts again at its beginning.
-    if (view.scroll_offset >= length) view.scroll_offset = 0;
-    std::string tail = view.text.substr(view.scroll_offset);
-    if (static_cast<int>(tail.size()) < fit) tail += " ... " + view.text;
-    view.scroll_offset = view.scroll_offset + 1 >= length ? 0 : view.scroll_offset + 1;
-    shown = tail;
-  }
+  const std::string shown = ScrollTickerText(view.text, fit, view.scroll_offset);
   SetTextColor(dc, color);
   DrawTextA(dc, shown.c_str(), -1, &client, DT_SINGLELINE | DT_VCENTER);
 }

@@ -70,11 +70,14 @@ bool SupportLibrary::BugReport(const char* source, HWND game_window) const {
   return true;
 }
 
+std::string SupportLibraryPathIn(const std::string& program_folder) {
+  return FileInFolder(program_folder, kRegisterDllName);
+}
+
 const SupportLibrary& ProgramSupportLibrary() {
   // Never unloaded: the library keeps pointers into the block until the
   // process ends, and a report may be open while static objects go.
-  static const SupportLibrary* library =
-      new SupportLibrary(GetProgramFolder() + "\\" + kRegisterDllName);
+  static const SupportLibrary* library = new SupportLibrary(SupportLibraryPathIn(GetProgramFolder()));
   return *library;
 }
 

@@ -41,6 +41,9 @@ class SupportLibrary {
   BugReportFn bug_report_ = nullptr;
 };
 
+// Register.dll in the program's folder; empty, so that no library is
+// loaded, when the program has no folder (never one at the drive's root).
+std::string SupportLibraryPathIn(const std::string& program_folder);
 // Register.dll beside the running program, loaded at its first use and kept
 // for the whole run.
 const SupportLibrary& ProgramSupportLibrary();

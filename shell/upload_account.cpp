@@ -56,9 +56,19 @@ CConfig InstallationConfig(const std::string& installation_file) {
 
 }  // namespace
 
-std::string InstallationFilePath() {
-  std::string path = GetProgramFolder() + "\\" + kInstallationFileName;
+std::string InstallationFilePathIn(const std::string& program_folder) {
+  std::string path = FileInFolder(program_folder, kInstallationFileName);
   return path.size() < kSettingsPathSize ? path : std::string();
+}
+
+std::string InstallationFilePath() { return InstallationFilePathIn(GetProgramFolder()); }
+
+std::string FullInstallationPath(const std::string& named) {
+  if (named.empty()) return std::string();
+  char full[kSettingsPathSize] = {};
+  const DWORD length = GetFullPathNameA(named.c_str(), sizeof full, full, nullptr);
+  if (length == 0 || length >= sizeof full) return std::string();
+  return IsFullPath(full) ? std::string(full, length) : std::string();
 }
 
 std::string ReadUploadPassword(const std::string& installation_file) {
@@ -75,7 +85,7 @@ std::string ReadUploadPassword(const std::string& installation_file) {
 }
 
 bool StoreUploadPassword(const std::string& installation_file, const std::string& password) {
-  if (installation_file.empty() || password.empty()) return false;
+  if (!IsFullPath(installation_file) || password.empty()) return false;
   std::vector<BYTE> clear(password.begin(), password.end());
   DATA_BLOB in{static_cast<DWORD>(clear.size()), clear.data()};
   LocalBuffer out;

@@ -14,12 +14,21 @@ constexpr const char* kUploadSection = "UPLOAD";
 constexpr const char* kUploadPasswordKey = "Password";
 
 // The full path of the installation's settings beside the program; empty
-// when it would not fit in 260 characters.
+// when the program has no folder or the path would not fit in 260
+// characters. The second takes the program's folder.
 std::string InstallationFilePath();
+std::string InstallationFilePathIn(const std::string& program_folder);
+
+// The full path of an installation file named on a command line: a
+// relative name is taken from the current folder. Empty when it cannot be
+// made full or would not fit in 260 characters.
+std::string FullInstallationPath(const std::string& named);
 
 // The password from an installation file; empty when the file, the key or
 // a valid sealed value is missing (a value in the clear is not accepted).
 std::string ReadUploadPassword(const std::string& installation_file);
 // Seals the password and stores it in the installation file, for the
-// installer; false when it cannot be sealed or written.
+// installer; false when it cannot be sealed or written, and for a path that
+// is not full (the profile functions would put a relative one in the
+// Windows folder).
 bool StoreUploadPassword(const std::string& installation_file, const std::string& password);

@@ -54,7 +54,11 @@ std::string BuildBugReport(const BugReportFacts& f) {
   }
   Field(out, "Website", f.website);
   Field(out, "Reply to", f.contact.empty() ? std::string("(no address given)") : f.contact);
-  Field(out, "Picture", f.picture_file.empty() ? std::string("(none)") : f.picture_file);
+  if (f.picture_failed) {
+    Field(out, "Picture", "(could not be saved)");
+  } else {
+    Field(out, "Picture", f.picture_file.empty() ? std::string("(none)") : f.picture_file);
+  }
   out += "\r\nWhat happened:\r\n";
   out += f.description.empty() ? std::string("(nothing written)") : Lines(f.description);
   out += "\r\n";

@@ -20,6 +20,7 @@ struct BugReportFacts {
   std::string description;    // what the user wrote
   std::string contact;        // the user's e-mail address, may be empty
   std::string picture_file;   // the saved picture's file name, or empty
+  bool picture_failed = false;  // a picture was wanted and could not be saved
 };
 
 // The report as text with Windows line ends; the user's description keeps

@@ -15,6 +15,7 @@
 #include "support/new_file.h"
 #include "support/register_exports.h"
 #include "support/register_state.h"
+#include "support/report_files.h"
 #include "support/window_picture.h"
 
 namespace {
@@ -28,6 +29,21 @@ constexpr const char* kNoteBeforeSaving =
     "with the contact page of our website.";
 constexpr const char* kNoteAfterSaving =
     "Saved. Please send this file (and its picture, if any) to us with the contact page of our website.";
+
+constexpr const char* kNoteWithoutPicture =
+    "Saved, but the picture of the game window could not be saved with it. Please send this file to us "
+    "with the contact page of our website.";
+
+// The report folder on the disk, for SaveReportFiles.
+ReportFileOps DiskFiles() {
+  ReportFileOps files;
+  files.exists = [](const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; };
+  files.write_new = [](const std::string& path, const std::string& bytes) {
+    return WriteNewFile(path, bytes.data(), bytes.size());
+  };
+  files.remove = [](const std::string& path) { DeleteFileA(path.c_str()); };
+  return files;
+}
 
 HINSTANCE LibraryInstance() {
   HMODULE module = nullptr;
@@ -205,32 +221,24 @@ class BugReportWindow {
   }
 
   void Save() {
-    BugReportFacts facts = Gather();
     std::string folder = ReportFolder();
     SYSTEMTIME t;
     GetLocalTime(&t);
     bool with_picture = IsDlgButtonChecked(window_, kBugReportPicture) == BST_CHECKED;
-    std::string saved;
-    for (int attempt = 1; attempt <= 99 && saved.empty() && !folder.empty(); ++attempt) {
-      std::string base = folder + "\\" +
-                         BugReportBaseName(t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, attempt);
-      std::string report_path = base + ".txt";
-      if (GetFileAttributesA(report_path.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
-      facts.picture_file.clear();
-      if (with_picture && !picture_.empty() && WriteNewFile(base + ".bmp", picture_.data(), picture_.size())) {
-        facts.picture_file = FileNameOf(base + ".bmp");
-      }
-      std::string text = BuildBugReport(facts);
-      if (WriteNewFile(report_path, text.data(), text.size())) saved = report_path;
-    }
-    if (saved.empty()) {
+    SavedReport saved = SaveReportFiles(
+        folder,
+        [&t](int attempt) {
+          return BugReportBaseName(t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, attempt);
+        },
+        Gather(), with_picture ? picture_ : std::vector<unsigned char>(), DiskFiles());
+    if (saved.report_path.empty()) {
       SetDlgItemTextA(window_, kBugReportNote, "The report could not be saved. Is the documents folder writable?");
       SetDlgItemTextA(window_, kBugReportSavedPath, folder.c_str());
       ShowWindow(GetDlgItem(window_, kBugReportSavedPath), SW_SHOW);
       return;
     }
-    SetDlgItemTextA(window_, kBugReportNote, kNoteAfterSaving);
-    SetDlgItemTextA(window_, kBugReportSavedPath, saved.c_str());
+    SetDlgItemTextA(window_, kBugReportNote, saved.picture_failed ? kNoteWithoutPicture : kNoteAfterSaving);
+    SetDlgItemTextA(window_, kBugReportSavedPath, saved.report_path.c_str());
     ShowWindow(GetDlgItem(window_, kBugReportSavedPath), SW_SHOW);
   }
 

@@ -297,6 +297,42 @@ TEST(Modal, TheOwnerIsDisabledWhileTheDialogRuns) {
   DestroyWindow(owner.hwnd());
 }
 
+// A dialog without a parent is owned by the application's main window, as
+// a box opened from its menu must be, unless it is the main window itself.
+TEST(Modal, WithoutAParentTheApplicationsMainWindowOwnsIt) {
+  enum class Main { kAnotherDialog, kNone, kItself };
+  const struct {
+    const char* name;
+    Main main;
+    bool owned;
+  } cases[] = {{"the main window is another dialog", Main::kAnotherDialog, true},
+               {"no main window", Main::kNone, false},
+               {"the dialog is the main window", Main::kItself, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CWinApp app;
+    ASSERT_EQ(CWinApp::Current(), &app);
+    TestDialog main;
+    ASSERT_TRUE(main.Create());
+    TestDialog dialog(IDD_FRAMEWORK_INNER);
+    if (c.main == Main::kAnotherDialog) app.set_main_window(&main);
+    if (c.main == Main::kItself) app.set_main_window(&dialog);
+    HWND owner_inside = reinterpret_cast<HWND>(-1);
+    bool main_enabled_inside = false;
+    dialog.on_init = [](TestDialog& d) { d.SetTimer(1, 10); };
+    dialog.on_timer = [&](TestDialog& d, UINT_PTR) {
+      owner_inside = GetWindow(d.hwnd(), GW_OWNER);
+      main_enabled_inside = IsWindowEnabled(main.hwnd()) != FALSE;
+      d.EndDialog(IDOK);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(owner_inside, c.owned ? main.hwnd() : nullptr);
+    EXPECT_EQ(main_enabled_inside, !c.owned);
+    EXPECT_TRUE(IsWindowEnabled(main.hwnd())) << "enabled again when the dialog ends";
+    DestroyWindow(main.hwnd());
+  }
+}
+
 TEST(Modal, KeysEndTheDialogThroughOkAndCancel) {
   struct Case {
     WORD key;

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,16 +12,19 @@
 #include <gtest/gtest.h>
 
 #include "base/geometry.h"
+#include "framework/app.h"
 #include "res/resource.h"
 #include "screen/game_location.h"
 #include "screen/game_window_finder.h"
 #include "screen/image/resource_bitmap.h"
 #include "screen/screen_reading.h"
 #include "shell/play_loop.h"
+#include "shell/game_site.h"
 #include "shell/sound_player.h"
 #include "tests/model/model_values.h"
 #include "tests/screen/screen_testing.h"
 #include "tests/shell/main_dialog_testing.h"
+#include "tests/support/shell_redirects.h"
 
 namespace {
 
@@ -43,6 +47,7 @@ class MainDialogTest : public ::testing::Test {
 
   void Open(const TestSettings& settings = TestSettings()) {
     WriteTestSettings(settings);
+    app_.set_main_window(&dialog_);
     ASSERT_TRUE(dialog_.Create());
     UpdateWindow(dialog_.hwnd());
     PumpFor(30);
@@ -50,8 +55,53 @@ class MainDialogTest : public ::testing::Test {
 
   RECT Place(int id) const { return ChildRect(dialog_.GetDlgItem(id)); }
 
+  // The application object, made first, with the dialog as its main window
+  // as the program has it.
+  CWinApp app_;
   TestMainDialog dialog_;
 };
+
+// A menu's items in order: text and command id; a separator is {"", 0}, a
+// popup its text and -1.
+struct MenuItem {
+  std::string text;
+  int id;
+  bool operator==(const MenuItem& o) const { return text == o.text && id == o.id; }
+};
+std::ostream& operator<<(std::ostream& out, const MenuItem& item) {
+  return out << "{\"" << item.text << "\", " << item.id << "}";
+}
+
+std::vector<MenuItem> MenuItems(HMENU menu) {
+  std::vector<MenuItem> items;
+  for (int k = 0; k < GetMenuItemCount(menu); ++k) {
+    char text[64] = {};
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
+    info.dwTypeData = text;
+    info.cch = sizeof text;
+    GetMenuItemInfoA(menu, static_cast<UINT>(k), TRUE, &info);
+    if ((info.fType & MFT_SEPARATOR) != 0) {
+      items.push_back({"", 0});
+    } else {
+      items.push_back({text, info.hSubMenu != nullptr ? -1 : static_cast<int>(info.wID)});
+    }
+  }
+  return items;
+}
+
+// The command id of the item with this text in one of the menu's popups.
+UINT MenuCommand(HMENU menu, const std::string& text) {
+  for (int k = 0; k < GetMenuItemCount(menu); ++k) {
+    HMENU popup = GetSubMenu(menu, k);
+    if (popup == nullptr) continue;
+    for (const MenuItem& item : MenuItems(popup)) {
+      if (item.text == text) return static_cast<UINT>(item.id);
+    }
+  }
+  return 0;
+}
 
 ::testing::AssertionResult IsRect(RECT r, int x, int y, int w, int h) {
   if (r.left == x && r.top == y && r.right - r.left == w && r.bottom - r.top == h) {
@@ -131,6 +181,79 @@ TEST_F(MainDialogTest, ComesUpWithItsSkinButtonsAndTexts) {
   EXPECT_STREQ(TrayIconData.szTip, "Tarrowin");
   EXPECT_NE(GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "AlwaysOnTop";
   EXPECT_FALSE(TrayIconShown());
+}
+
+TEST_F(MainDialogTest, ItsMenusHoldTheirItemsWithTheirCommands) {
+  Open();
+  HMENU menu = GetMenu(dialog_.hwnd());
+  ASSERT_NE(menu, nullptr);
+  const struct {
+    const char* popup;
+    std::vector<MenuItem> items;
+  } popups[] = {
+      {"Options", {{"Program options", 32771}, {"", 0}, {"Request a feature", 32772}}},
+      {"Rooms", {{"Pogo", 32778}}},
+      {"Help",
+       {{"About Tarrowin", 32774}, {"", 0}, {"Website", 32775}, {"Instructions", 32781}, {"", 0},
+        {"&Submit a bug report", 32777}}},
+  };
+  ASSERT_EQ(GetMenuItemCount(menu), 3);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(popups[k].popup);
+    EXPECT_EQ(MenuItems(menu)[k], (MenuItem{popups[k].popup, -1}));
+    EXPECT_EQ(MenuItems(GetSubMenu(menu, k)), popups[k].items);
+  }
+
+  HMENU tray = LoadMenuA(ResourceModule(), MAKEINTRESOURCEA(IDR_TRAY_MENU));
+  ASSERT_NE(tray, nullptr);
+  EXPECT_EQ(MenuItems(tray), (std::vector<MenuItem>{{"POPUP", -1}}));
+  EXPECT_EQ(MenuItems(GetSubMenu(tray, 0)),
+            (std::vector<MenuItem>{{"Restore", 32789}, {"", 0}, {"Options", 32791}, {"", 0}, {"Exit", 57665}}));
+  DestroyMenu(tray);
+}
+
+// The room pages: one per command, the room's tab as the query.
+TEST(RoomPageAddress, EachRoomCommandHasItsTab) {
+  const struct {
+    unsigned command;
+    const char* address;
+  } cases[] = {
+      {32779, "https://www.pogo.com/games/quack?tab=teens"}, {32782, "https://www.pogo.com/games/quack?tab=20s"},
+      {32783, "https://www.pogo.com/games/quack?tab=30s"},   {32784, "https://www.pogo.com/games/quack?tab=40s"},
+      {32785, "https://www.pogo.com/games/quack?tab=50"},    {32778, ""},
+      {32780, ""},                                           {32781, ""},
+      {32786, ""},                                           {0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoomPageAddress(c.command), c.address) << c.command;
+}
+
+// The Rooms commands open their pages through the shell, in the user's
+// browser; the commands that no menu item sends open none.
+TEST_F(MainDialogTest, TheRoomsCommandsOpenTheirPagesInTheBrowser) {
+  test_shell::PageRecording recording(test_shell::WinePath(TW_PAGE_RECORDER));
+  Open();
+  const struct {
+    UINT command;
+    const char* page;  // null: none
+  } commands[] = {
+      {MenuCommand(GetMenu(dialog_.hwnd()), "Pogo"), kGamePageAddress},
+      {32779, "https://www.pogo.com/games/quack?tab=teens"},
+      {32782, "https://www.pogo.com/games/quack?tab=20s"},
+      {32783, "https://www.pogo.com/games/quack?tab=30s"},
+      {32784, "https://www.pogo.com/games/quack?tab=40s"},
+      {32786, nullptr},
+      {32787, nullptr},
+      {32785, "https://www.pogo.com/games/quack?tab=50"},
+  };
+  std::vector<std::string> expected;
+  for (const auto& c : commands) {
+    SendMessageA(dialog_.hwnd(), WM_COMMAND, c.command, 0);
+    if (c.page == nullptr) continue;
+    // One at a time, so that they arrive in order.
+    expected.push_back(c.page);
+    EXPECT_EQ(recording.WaitForPages(expected.size()), expected) << "after command " << c.command;
+  }
+  EXPECT_STREQ(kGamePageAddress, "https://www.pogo.com/games/klondike-solitaire");
 }
 
 TEST_F(MainDialogTest, WithoutAGameWindowTheStatusReadsGameNotFound) {
@@ -229,9 +352,14 @@ TEST_F(MainDialogTest, ClosingRemovesATrayIconThatIsShown) {
   Open(settings);
   SendMessageA(dialog_.hwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
   ASSERT_TRUE(PumpUntil([] { return TrayIconShown(); }, 1000));
-  // The tray menu's Exit: the application's exit command closes the window.
-  SendMessageA(dialog_.hwnd(), WM_CLOSE, 0, 0);
-  EXPECT_FALSE(TrayIconShown());
+  // The tray menu's Exit: no handler of the dialog takes the application's
+  // exit command, which the application answers by closing its main window.
+  HMENU tray = LoadMenuA(ResourceModule(), MAKEINTRESOURCEA(IDR_TRAY_MENU));
+  ASSERT_NE(tray, nullptr);
+  const UINT exit = MenuCommand(tray, "Exit");
+  DestroyMenu(tray);
+  SendMessageA(dialog_.hwnd(), WM_COMMAND, exit, 0);
+  EXPECT_FALSE(TrayIconShown()) << "closed";
 }
 
 TEST_F(MainDialogTest, TheStartUpSoundPlaysTheSettingsFileBesideTheProgramAndNothingElse) {
@@ -377,6 +505,85 @@ TEST_F(MainDialogTest, TheOptionsDialogsOkReadsTheSettingsAgainAndCancelChangesN
     EXPECT_EQ(AlwaysOnTop, c.topmost_after);
     EXPECT_EQ((GetWindowLongA(dialog_.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, c.topmost_after);
     EXPECT_EQ(PlaySpeed, c.play_speed_after);
+    DestroyWindow(dialog_.hwnd());
+  }
+}
+
+// A box that a menu command runs modally, seen from inside its loop: its
+// owner, whether the main dialog took input meanwhile, and whether the same
+// command sent again opened a second box (which is then closed at once).
+struct MenuBox {
+  const char* title = "";
+  UINT command = 0;
+  HWND main = nullptr;
+  HWND first = nullptr;
+  bool opened = false;
+  HWND owner = nullptr;
+  bool main_enabled = true;
+  bool second_opened = false;
+};
+MenuBox g_box;
+
+BOOL CALLBACK CloseASecondBox(HWND w, LPARAM) {
+  char title[64] = {};
+  GetWindowTextA(w, title, sizeof title);
+  if (w != g_box.first && IsWindowVisible(w) && std::string(title) == g_box.title) {
+    g_box.second_opened = true;
+    PostMessageA(w, WM_COMMAND, IDCANCEL, 0);
+  }
+  return TRUE;
+}
+VOID CALLBACK CloseSecondBoxes(HWND, UINT, UINT_PTR, DWORD) {
+  EnumThreadWindows(GetCurrentThreadId(), CloseASecondBox, 0);
+}
+VOID CALLBACK WorkMenuBox(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND box = FindWindowA("#32770", g_box.title);
+  if (box == nullptr || !IsWindowVisible(box)) return;
+  KillTimer(nullptr, id);
+  g_box.first = box;
+  g_box.opened = true;
+  g_box.owner = GetWindow(box, GW_OWNER);
+  g_box.main_enabled = IsWindowEnabled(g_box.main) != FALSE;
+  const UINT_PTR guard = SetTimer(nullptr, 0, 20, CloseSecondBoxes);
+  SendMessageA(g_box.main, WM_COMMAND, g_box.command, 0);  // the same command again
+  PostMessageA(g_box.main, WM_COMMAND, g_box.command, 0);  // and once more, late
+  MSG pending;
+  while (PeekMessageA(&pending, g_box.main, WM_COMMAND, WM_COMMAND, PM_REMOVE)) DispatchMessageA(&pending);
+  KillTimer(nullptr, guard);
+  SendMessageA(box, WM_COMMAND, IDCANCEL, 0);
+}
+
+// About and the options from the menus run modally over the main dialog:
+// owned by it, which takes no input until they close, so a second command
+// meanwhile opens no second box.
+TEST_F(MainDialogTest, AboutAndTheOptionsFromTheMenusRunModallyOverTheDialog) {
+  const struct {
+    const char* item;
+    bool tray;
+    const char* title;
+  } cases[] = {{"About Tarrowin", false, "About Tarrowin"},
+               {"Program options", false, "Program options"},
+               {"Options", true, "Program options"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    Open();
+    HMENU tray = LoadMenuA(ResourceModule(), MAKEINTRESOURCEA(IDR_TRAY_MENU));
+    const UINT command = MenuCommand(c.tray ? tray : GetMenu(dialog_.hwnd()), c.item);
+    DestroyMenu(tray);
+    ASSERT_NE(command, 0u);
+    g_box = MenuBox();
+    g_box.title = c.title;
+    g_box.command = command;
+    g_box.main = dialog_.hwnd();
+    const UINT_PTR worker = SetTimer(nullptr, 0, 30, WorkMenuBox);
+    SendMessageA(dialog_.hwnd(), WM_COMMAND, command, 0);
+    KillTimer(nullptr, worker);
+    EXPECT_TRUE(g_box.opened) << "the box never showed";
+    EXPECT_EQ(g_box.owner, dialog_.hwnd()) << "owned by the main dialog";
+    EXPECT_FALSE(g_box.main_enabled) << "the main dialog takes no input meanwhile";
+    EXPECT_FALSE(g_box.second_opened) << "a second box opened";
+    EXPECT_TRUE(IsWindowEnabled(dialog_.hwnd())) << "enabled again";
+    EXPECT_EQ(FindWindowA("#32770", c.title), nullptr);
     DestroyWindow(dialog_.hwnd());
   }
 }

@@ -422,6 +422,72 @@ void CALLBACK AnswerFileDialog(HWND, UINT, UINT_PTR id, DWORD) {
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
 }
 
+// The options of a program that lies too deep for its settings file's path.
+class TooDeepOptions : public CProgramOptions {
+ protected:
+  CConfig SettingsFile() const override {
+    return CConfig((GetProgramFolder() + "\\" + std::string(300, 'd') + "\\prog.exe").c_str());
+  }
+};
+
+// The message box that OK opens over the options, read and answered.
+struct CannotSaveBox {
+  HWND owner = nullptr;
+  bool found = false;
+  std::string texts;
+};
+CannotSaveBox* g_cannot_save = nullptr;
+
+BOOL CALLBACK CollectBoxText(HWND child, LPARAM texts) {
+  *reinterpret_cast<std::string*>(texts) += Text(child) + "\n";
+  return TRUE;
+}
+void CALLBACK AnswerCannotSave(HWND, UINT, UINT_PTR id, DWORD) {
+  for (HWND w = FindWindowA("#32770", nullptr); w != nullptr; w = FindWindowExA(nullptr, w, "#32770", nullptr)) {
+    if (w == g_cannot_save->owner || GetWindow(w, GW_OWNER) != g_cannot_save->owner || !IsWindowVisible(w)) continue;
+    KillTimer(nullptr, id);
+    g_cannot_save->found = true;
+    g_cannot_save->texts = Text(w) + "\n";
+    EnumChildWindows(w, CollectBoxText, reinterpret_cast<LPARAM>(&g_cannot_save->texts));
+    PostMessageA(w, WM_COMMAND, IDOK, 0);
+    return;
+  }
+}
+
+// OK where no settings file can be written says so and leaves the dialog
+// open with nothing written; Cancel then closes it.
+TEST_F(ProgramOptions, OkWhereTheSettingsCannotBeSavedSaysSoAndStaysOpen) {
+  TooDeepOptions dialog;
+  CannotSaveBox box;
+  bool open_after_ok = false;
+  bool on_top_after_ok = true;
+  INT_PTR result = RunModal(dialog, [&](HWND w) {
+    Click(Item(w, IDC_OPTIONS_ON_TOP));  // 1 -> 0, a change OK would write
+    box.owner = w;
+    g_cannot_save = &box;
+    const UINT_PTR answer = SetTimer(nullptr, 0, 30, AnswerCannotSave);
+    SendMessageA(w, WM_COMMAND, IDOK, 0);
+    KillTimer(nullptr, answer);
+    open_after_ok = IsWindow(w) && IsWindowVisible(w);
+    on_top_after_ok = Checked(Item(w, IDC_OPTIONS_ON_TOP));
+    SendMessageA(w, WM_COMMAND, IDCANCEL, 0);
+  });
+  g_cannot_save = nullptr;
+  EXPECT_TRUE(box.found) << "no message box over the dialog";
+  EXPECT_NE(box.texts.find("Program options\n"), std::string::npos) << box.texts;
+  EXPECT_NE(box.texts.find("The settings cannot be saved"), std::string::npos) << box.texts;
+  EXPECT_TRUE(open_after_ok) << "the dialog stays open";
+  EXPECT_FALSE(on_top_after_ok) << "with the user's change";
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_FALSE(OptionsChanged);
+  ExpectSettings(kDefaults, "the globals untouched");
+  EXPECT_FALSE(Exists()) << "nothing written beside the program";
+  char windows[MAX_PATH];
+  GetWindowsDirectoryA(windows, MAX_PATH);
+  EXPECT_EQ(GetFileAttributesA((std::string(windows) + "\\Quennet.ini").c_str()), INVALID_FILE_ATTRIBUTES)
+      << "nor in the Windows folder";
+}
+
 TEST_F(ProgramOptions, BrowsePutsTheChosenFilesFullPathInTheEdit) {
   std::string folder = GetProgramFolder() + "\\sounds";
   CreateDirectoryA(folder.c_str(), nullptr);

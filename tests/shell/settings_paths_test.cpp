@@ -97,6 +97,29 @@ TEST(FolderOfPath, CutsBeforeTheLastBackslash) {
   EXPECT_EQ(FolderOfPath("\\\\srv\\share\\prog.exe"), "\\\\srv\\share");
 }
 
+TEST(FileInFolder, PutsTheNameInTheFolderAndNowhereWithoutOne) {
+  EXPECT_EQ(FileInFolder("C:\\Tool", "Register.dll"), "C:\\Tool\\Register.dll");
+  EXPECT_EQ(FileInFolder("C:", "Installation.ini"), "C:\\Installation.ini");
+  EXPECT_EQ(FileInFolder("\\\\srv\\share", "Register.dll"), "\\\\srv\\share\\Register.dll");
+  // A program path without a backslash has no folder: never the drive's root.
+  EXPECT_EQ(FileInFolder(FolderOfPath("prog.exe"), "Register.dll"), "");
+  EXPECT_EQ(FileInFolder("", "Installation.ini"), "");
+}
+
+TEST(IsFullPath, OnlyADriveWithItsSeparatorOrANetworkPath) {
+  const struct {
+    const char* path;
+    bool full;
+  } cases[] = {
+      {"C:\\Tool\\Installation.ini", true}, {"d:/tool/a.ini", true},  {"\\\\srv\\share\\a.ini", true},
+      {"//srv/share/a.ini", true},          {"rel_install.ini", false}, {"sub\\a.ini", false},
+      {".\\a.ini", false},                  {"..\\a.ini", false},     {"C:a.ini", false},
+      {"\\a.ini", false},                   {"\\\\\\a.ini", false},   {"1:\\a.ini", false},
+      {"C:", false},                        {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsFullPath(c.path), c.full) << c.path;
+}
+
 TEST(SettingsPathFor, PutsTheFileBesideTheProgram) {
   char path[kSettingsPathSize];
   ASSERT_TRUE(SettingsPathFor("C:\\Tool\\prog.exe", path));

@@ -136,6 +136,34 @@ TEST_F(TickerText, KeysAreExactAndAnUnreadableTimeIsNeverShown) {
   EXPECT_EQ(Text(file, 0), "good");
 }
 
+TEST_F(TickerText, DateFieldsOutsideTheCalendarAreNeverShown) {
+  // Downloaded lines: numbers at the ends of int that the date arithmetic
+  // would overflow on, and fields just past the calendar's limits.
+  const char* const refused[] = {
+      "2147483648/1/2024 9:00", "-2147483648/1/2024 9:00", "1/1/-2147483648 9:00",
+      "1/1/-2147482000 9:00",   "1/2147483647/2024 9:00",  "1/1/2147483647 9:00",
+      "1/1/2024 2147483647:00", "1/1/2024 9:2147483647",   "1/1/2024 2147483647:00 PM",
+      "0/25/2024 9:00",         "13/25/2024 9:00",         "12/0/2024 9:00",
+      "12/32/2024 9:00",        "12/25/1899 9:00",         "12/25/10000 9:00",
+      "12/25/2024 24:00",       "12/25/2024 9:60",         "12/25/2024 9:-1",
+  };
+  for (const char* line : refused) {
+    SCOPED_TRACE(line);
+    for (bool as_start : {true, false}) {
+      const std::string file = as_start ? Item(line, "12/25/2024 12:00", "5", "news", "m")
+                                        : Item("12/25/2024 9:00", line, "5", "news", "m");
+      std::vector<TickerItem> items;
+      ASSERT_TRUE(StatusBarTicker::ParseTickerFile(file, items));
+      ASSERT_EQ(items.size(), 1u);
+      EXPECT_FALSE(items[0].TimesRead) << (as_start ? "start" : "end");
+      EXPECT_EQ(Text(file, 0), "") << (as_start ? "start" : "end");
+    }
+  }
+  // The limits themselves are dates.
+  EXPECT_EQ(Text(Item("12/1/2024 0:00", "12/31/2024 23:59", "5", "news", "December"), 0), "December");
+  EXPECT_EQ(Text(Item("1/1/2024 0:00", "12/31/2024 11:59 PM", "5", "news", "the year"), 0), "the year");
+}
+
 TEST_F(TickerText, BuildTextAppendsToWhatItIsGiven) {
   std::vector<TickerItem> items;
   StatusBarTicker::ParseTickerFile(Item("12/25/2024 9:00", "12/25/2024 12:00", "5", "news", "m"),
@@ -143,6 +171,48 @@ TEST_F(TickerText, BuildTextAppendsToWhatItIsGiven) {
   std::string out = "before";
   ticker.BuildText(items, 0, out);
   EXPECT_EQ(out, "before ... m");
+}
+
+// One paint after another of a text in a window that holds fit characters.
+TEST(TickerScroll, ALongTextMovesOneCharacterPerPaintAndComesRound) {
+  const struct {
+    const char* name;
+    std::string text;
+    int fit, offset;
+    std::string shown;
+    int offset_after;
+  } cases[] = {
+      {"fits: stands still", "abc", 3, 2, "abc", 2},
+      {"fits with room", "abc", 10, 1, "abc", 1},
+      {"starts at the beginning", "abcdef", 4, 0, "abcdef", 1},
+      {"one character on", "abcdef", 4, 1, "bcdef", 2},
+      {"as many left as fit", "abcdef", 4, 2, "cdef", 3},
+      {"fewer left: the beginning follows", "abcdef", 4, 3, "def ... abcdef", 4},
+      {"the last character: back to 0", "abcdef", 4, 5, "f ... abcdef", 0},
+      {"rebuilt shorter than the offset", "abcdef", 4, 9, "abcdef", 1},
+      {"an offset before the beginning", "abcdef", 4, -3, "abcdef", 1},
+      {"nothing fits", "abc", 0, 1, "bc", 2},
+      {"empty", "", 0, 3, "", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int offset = c.offset;
+    EXPECT_EQ(ScrollTickerText(c.text, c.fit, offset), c.shown);
+    EXPECT_EQ(offset, c.offset_after);
+  }
+}
+
+TEST(TickerScroll, AWholeRoundOfPaints) {
+  const std::string text = "news one ... two";
+  int offset = 0;
+  std::vector<std::string> shown;
+  for (size_t paint = 0; paint <= text.size(); ++paint) shown.push_back(ScrollTickerText(text, 8, offset));
+  EXPECT_EQ(shown.front(), text);
+  EXPECT_EQ(shown[8], " ... two") << "as many left as fit";
+  EXPECT_EQ(shown[9], "... two ... " + text);
+  EXPECT_EQ(shown[text.size() - 1], "o ... " + text);
+  EXPECT_EQ(shown.back(), text) << "round again from the beginning";
+  EXPECT_EQ(offset, 1);
 }
 
 }  // namespace

@@ -34,19 +34,16 @@ bool MovePointUsable(POINT p, PlayedGame& game) {
          device.PointInWindow(game.Window(), p.x + 3, p.y + 3);
 }
 
-// A drag is released at a random point of its target's box, so it is
-// played only when the whole of that landing area shows the game window:
-// on the screen, and under no other window. A release anywhere else would
-// land on another program.
-bool DropPointUsable(POINT p, PlayedGame& game) {
-  if (!MovePointUsable(p, game)) return false;
+// A press or release lands at a random point of its rectangle (from left
+// to right - 1, from top to bottom - 1), so input is sent there only when
+// the whole of that landing area shows the game window: on the screen, and
+// under no other window. Anywhere else it would reach another program.
+bool LandingShowsGame(RECT r, PlayedGame& game) {
   InputDevice& device = InputDeviceInUse();
   HWND window = game.Window();
-  RECT box = MoveBox(p);
-  const POINT corners[] = {{box.left, box.top},
-                           {box.right - 1, box.top},
-                           {box.left, box.bottom - 1},
-                           {box.right - 1, box.bottom - 1}};
+  const int right = std::max(r.left, r.right - 1);
+  const int bottom = std::max(r.top, r.bottom - 1);
+  const POINT corners[] = {{r.left, r.top}, {right, r.top}, {r.left, bottom}, {right, bottom}};
   for (POINT corner : corners) {
     POINT s = device.WindowToScreen(window, corner);
     if (s.x < 0 || s.y < 0 || s.x >= device.ScreenWidth() || s.y >= device.ScreenHeight()) {
@@ -86,9 +83,12 @@ void ActionPlayer::PlayMove(PlayedGame& game) {
   POINT to = MoveTo.load();
   HWND window = game.Window();
   if (MovePointUsable(from, game) && !PointIs(to, -1, false)) {
-    // A drag whose release would miss the game is not played, nor turned
-    // into a click.
-    if (!DropPointUsable(to, game)) return;
+    // A drag whose press or release would miss the game is not played, nor
+    // turned into a click.
+    if (!MovePointUsable(to, game) || !LandingShowsGame(MoveBox(from), game) ||
+        !LandingShowsGame(MoveBox(to), game)) {
+      return;
+    }
     DragRectToRect(window, MoveBox(from), MoveBox(to), 0, true, 50, 50, 0, 0, 0);
     WatchRepeats(from, to, game);
     return;
@@ -101,6 +101,7 @@ void ActionPlayer::PlayMove(PlayedGame& game) {
   } else {
     return;
   }
+  if (!LandingShowsGame(MoveBox(clicked), game)) return;
   if (PointsEqual(clicked, Element13Point.load())) {
     ClickInRect(window, MoveBox(clicked), 0, true, 20, 0, 8);
   } else {
@@ -135,6 +136,7 @@ void ActionPlayer::ClickElement(int k, PlayedGame& game) {
   }
   if (k == kActionGiveUp && win3inarow) {
     // Just below the give-up button's lower right corner, then a reload.
+    if (!LandingShowsGame(RECT{r.right, r.bottom + 8, r.right, r.bottom + 8}, game)) return;
     ClickAt(window, r.right, r.bottom + 8, 0, true, 20, 0, 8);
     if (device.ForegroundWindow() == window) {
       device.KeyEvent(kF5, kF5Scan, 0);
@@ -143,5 +145,6 @@ void ActionPlayer::ClickElement(int k, PlayedGame& game) {
     device.PausePumping(kReloadPause);
     return;
   }
+  if (!LandingShowsGame(r, game)) return;
   ClickInRect(window, r, 0, true, 20, 0, 8);
 }

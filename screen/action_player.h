@@ -1,10 +1,11 @@
 // The action player: carries out an engine action list on the live game
 // with synthesised mouse input, pausing between actions at the play speed.
 // A move is a drag from MoveFrom to MoveTo, or a click on MoveFrom when
-// there is no target; a drag is played only when its target shows the game
-// window, on the screen and under no other window. A screen element is
-// clicked inside its rectangle; giving a deal up may also reload the page
-// with F5. It watches for the same move, clicked or dragged, played over
+// there is no target; a screen element is clicked inside its rectangle;
+// giving a deal up may also reload the page with F5. Input is sent only
+// where the game window shows, on the screen and under no other window: a
+// press or release whose landing area shows anything else is not sent, nor
+// is the rest of its move. It watches for the same move, clicked or dragged, played over
 // and over on the card board and raises MoveStuck. User-interface thread;
 // the pauses between actions dispatch messages, the input routines' own
 // pauses block.

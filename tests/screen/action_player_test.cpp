@@ -293,6 +293,46 @@ TEST_F(PlayActions, ADragIsPlayedOnlyOntoTheVisibleGame) {
   }
 }
 
+// A press lands anywhere in its box too: a drag's start, a clicked card and
+// a screen element are played only where the game shows under them.
+TEST_F(PlayActions, NothingIsPressedWhereAnotherWindowCoversTheGame) {
+  // In screen coordinates: the card (40, 300) lands from 237 to 242 and
+  // from 397 to 402; element 10 from 250 to 329 and from 250 to 276; the
+  // give-up point below it is (330, 285).
+  struct Case {
+    const char* name;
+    RECT cover;  // screen rectangle of a window on top
+    POINT from, to;
+    int action;
+    bool reload;
+    bool played;
+  } cases[] = {
+      {"a drag, its start covered", {200, 350, 242, 398}, {40, 300}, {500, 320}, 18, false, false},
+      {"a drag, a window beside its start", {200, 350, 237, 398}, {40, 300}, {500, 320}, 18, false,
+       true},
+      {"a clicked card covered", {241, 401, 400, 500}, {40, 300}, {-1, -1}, 18, false, false},
+      {"a window just past the clicked card", {243, 403, 400, 500}, {40, 300}, {-1, -1}, 18, false,
+       true},
+      {"a screen element covered at a corner", {329, 276, 400, 300}, {-1, -1}, {-1, -1}, 10, false,
+       false},
+      {"a window just past the element", {330, 277, 400, 300}, {-1, -1}, {-1, -1}, 10, false, true},
+      {"the reload's point covered", {330, 285, 331, 286}, {-1, -1}, {-1, -1}, 10, true, false},
+      {"a window beside the reload's point", {331, 285, 400, 300}, {-1, -1}, {-1, -1}, 10, true,
+       true},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    win3inarow = c.reload;
+    const RECT& r = c.cover;
+    HWND cover = device.AddWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    device.PutOnTop(cover);
+    SetMove(c.from, c.to);
+    player.Play({c.action}, game);
+    EXPECT_EQ(!device.Sent().empty(), c.played) << c.name;
+    device.RemoveWindow(cover);
+  }
+}
+
 // A move the game refuses comes back as the same move; played thirteen
 // times in a row, clicked or dragged, it is stuck.
 TEST_F(PlayActions, ThirteenOfTheSameMoveOnTheCardBoardRaiseMoveStuck) {
@@ -352,6 +392,22 @@ TEST_F(PlayActions, DragsFromOnePointToOtherTargetsAreOtherMoves) {
   }
   EXPECT_FALSE(MoveStuck.load());
   EXPECT_EQ(player.MoveRepeatCount, 0);
+}
+
+// A card outside the window is clicked on its target instead; the watch
+// still knows the move by its MoveFrom.
+TEST_F(PlayActions, AClickOnTheTargetIsWatchedByItsMoveFrom) {
+  SetMove(POINT{2000, 300}, POINT{500, 320});
+  for (int i = 0; i < 5; ++i) player.Play({18}, game);
+  EXPECT_FALSE(device.Sent().empty()) << "the target is clicked";
+  EXPECT_EQ(player.MoveRepeatCount, 4) << "the same MoveFrom counts";
+  const POINT froms[] = {{2000, 300}, {2100, 300}};
+  for (int i = 0; i < 30; ++i) {
+    SetMove(froms[i % 2], POINT{500, 320});
+    player.Play({18}, game);
+  }
+  EXPECT_FALSE(MoveStuck.load());
+  EXPECT_EQ(player.MoveRepeatCount, 0) << "another MoveFrom is another move, whatever is clicked";
 }
 
 // A drag that is not played is no repeat: nothing was refused.

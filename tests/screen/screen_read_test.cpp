@@ -49,6 +49,8 @@ PracticeBoard ThreeKingsBoard() {
   return b;
 }
 
+struct ResultsParts;
+
 class ScreenReadTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -91,6 +93,9 @@ class ScreenReadTest : public ::testing::Test {
     ScreenState = truth.screen_state;
     MarkerPoint = ToWindow(truth.origin);
   }
+
+  // Screen 3's button sought on the picture of these parts (below).
+  char DetectResultsButton(const ResultsParts& parts);
 
   GameScreen screen;
 };
@@ -578,6 +583,15 @@ Picture ResultsPicture(const ResultsParts& p) {
   return pic;
 }
 
+char ScreenReadTest::DetectResultsButton(const ResultsParts& parts) {
+  screen_testing::ResetScreenState();
+  WindowCapture = ResultsPicture(parts);
+  screen.GameWindow = FakeWindow();
+  screen.GameOrigin = kResultsOrigin;
+  screen.SetElementRects();
+  return screen.DetectElement9Screen3();
+}
+
 COLORREF Plus(COLORREF c, int red, int green, int blue) {
   return RGB(GetRValue(c) + red, GetGValue(c) + green, GetBValue(c) + blue);
 }
@@ -765,17 +779,43 @@ TEST_F(ScreenReadTest, ResultsButtonTakenOnlyWithEachOfItsChecksPassed) {
   for (const Case& c : cases) {
     ResultsParts parts;
     c.change(parts);
-    screen_testing::ResetScreenState();
-    WindowCapture = ResultsPicture(parts);
-    screen.GameWindow = FakeWindow();
-    screen.GameOrigin = o;
-    screen.SetElementRects();
     const POINT e{o.x + parts.edge_at.x, o.y + parts.edge_at.y};
-    EXPECT_EQ(screen.DetectElement9Screen3(), c.answer == kNothing ? '.' : 'X') << c.name;
+    EXPECT_EQ(DetectResultsButton(parts), c.answer == kNothing ? '.' : 'X') << c.name;
     const RECT expected = c.answer == kButton ? Around(e, 30, -12, 152, 15) : fallback;
     EXPECT_TRUE(Same(screen.ElementRects[9], expected))
         << c.name << ": " << Str(screen.ElementRects[9]);
     EXPECT_EQ(ColorTolerance, 0) << c.name;
+  }
+}
+
+// The caption's grey and black and the body's orange, each channel moved up
+// and down to the edge of its tolerance and one past it.
+TEST_F(ScreenReadTest, ResultsColoursMatchedWithinTheirTolerancesOnEachChannel) {
+  struct Colour {
+    const char* what;
+    COLORREF ResultsParts::*part;
+    COLORREF colour;
+    int tolerance;
+  } colours[] = {
+      {"caption grey", &ResultsParts::caption, 0x212121, 5},
+      {"caption black", &ResultsParts::caption, 0x000000, 5},
+      {"body orange", &ResultsParts::body, 0x0096FF, 35},
+  };
+  const char* const channels[] = {"red", "green", "blue"};
+  for (const Colour& c : colours) {
+    for (int channel = 0; channel < 3; ++channel) {
+      for (int sign : {1, -1}) {
+        for (int off : {c.tolerance, c.tolerance + 1}) {
+          int rgb[3] = {GetRValue(c.colour), GetGValue(c.colour), GetBValue(c.colour)};
+          rgb[channel] += sign * off;
+          if (rgb[channel] < 0 || rgb[channel] > 255) continue;
+          ResultsParts parts;
+          parts.*c.part = RGB(rgb[0], rgb[1], rgb[2]);
+          EXPECT_EQ(DetectResultsButton(parts), off == c.tolerance ? 'X' : '.')
+              << c.what << ", " << channels[channel] << " " << sign * off;
+        }
+      }
+    }
   }
 }
 

@@ -517,7 +517,8 @@ TEST_F(ScreenReadTest, ElementsFoundWithinTheirToleranceAndPercentageOnly) {
 struct ResultsParts {
   int edge = IDB_ORANGE_EDGE;  // 0: none
   POINT edge_at{20, 10};       // from the origin
-  int edge_off = 0;            // every pixel moved by this much
+  int edge_off = 0;            // pixels moved by this much
+  int edge_off_pixels = -1;    // how many, from the top left; -1: every one
   COLORREF caption = 0x212121;
   int caption_pixels = 50;
   COLORREF caption_2 = 0x000000;  // more pixels of another colour
@@ -533,6 +534,7 @@ struct ResultsParts {
   int block = 0;  // 0: none
   POINT block_at{44, 238};  // from the origin
   int block_off = 0;
+  int block_off_pixels = -1;
 };
 
 constexpr POINT kResultsOrigin{300, 300};
@@ -545,7 +547,8 @@ Picture ResultsPicture(const ResultsParts& p) {
   const POINT e{o.x + p.edge_at.x, o.y + p.edge_at.y};
   if (p.edge != 0) {
     const Picture edge = practice_testing::LoadTemplate(p.edge);
-    Paste(pic, screen_testing::Shifted(edge, edge.width() * edge.height(), p.edge_off), e);
+    const int n = p.edge_off_pixels < 0 ? edge.width() * edge.height() : p.edge_off_pixels;
+    Paste(pic, screen_testing::Shifted(edge, n, p.edge_off), e);
   }
   // Caption pixels in rows from (50, -5) of the edge, well inside its box
   // (35, -8)-(140, 10); body pixels in columns from (22, 14) below or
@@ -577,7 +580,8 @@ Picture ResultsPicture(const ResultsParts& p) {
   if (p.body_above) paint_body(p.body_below_too, 14, false);
   if (p.block != 0) {
     const Picture block = practice_testing::LoadTemplate(p.block);
-    Paste(pic, screen_testing::Shifted(block, block.width() * block.height(), p.block_off),
+    const int n = p.block_off_pixels < 0 ? block.width() * block.height() : p.block_off_pixels;
+    Paste(pic, screen_testing::Shifted(block, n, p.block_off),
           POINT{o.x + p.block_at.x, o.y + p.block_at.y});
   }
   return pic;
@@ -611,6 +615,12 @@ TEST_F(ScreenReadTest, ResultsButtonTakenOnlyWithEachOfItsChecksPassed) {
       // The edge: exact at tolerance 35, in (ox-82, oy-66)-(ox+216, oy+86).
       {"edge 35 off", [](ResultsParts& p) { p.edge_off = 35; }, kButton},
       {"edge 36 off", [](ResultsParts& p) { p.edge_off = 36; }, kNothing},
+      {"one edge pixel 36 off",
+       [](ResultsParts& p) {
+         p.edge_off = 36;
+         p.edge_off_pixels = 1;
+       },
+       kNothing},
       {"edge at the box's left", [](ResultsParts& p) { p.edge_at = {-79, 10}; }, kButton},
       {"edge past the box's left", [](ResultsParts& p) { p.edge_at = {-80, 10}; }, kNothing},
       {"edge at the box's top", [](ResultsParts& p) { p.edge_at = {20, -55}; }, kButton},
@@ -620,7 +630,7 @@ TEST_F(ScreenReadTest, ResultsButtonTakenOnlyWithEachOfItsChecksPassed) {
       {"edge at the box's bottom", [](ResultsParts& p) { p.edge_at = {20, 75}; }, kButton},
       {"edge past the box's bottom", [](ResultsParts& p) { p.edge_at = {20, 76}; }, kNothing},
       // The dark caption: 50 pixels within 5 of 0x212121, or 50 within 5 of
-      // black, in (x+35, y-8)-(x+140, y+10).
+      // black, in (x+35, y-8)-(x+140, y+10) (its edges below).
       {"49 caption pixels", [](ResultsParts& p) { p.caption_pixels = 49; }, kNothing},
       {"caption 5 off", [](ResultsParts& p) { p.caption = Plus(0x212121, 5, 0, 0); }, kButton},
       {"caption 6 off", [](ResultsParts& p) { p.caption = Plus(0x212121, 0, 0, 6); }, kNothing},
@@ -639,22 +649,6 @@ TEST_F(ScreenReadTest, ResultsButtonTakenOnlyWithEachOfItsChecksPassed) {
          p.caption_2_pixels = 25;
        },
        kNothing},
-      {"caption at the box's left",
-       [](ResultsParts& p) { p.caption_probed = true, p.caption_probe = {35, 0}; }, kButton},
-      {"caption past the box's left",
-       [](ResultsParts& p) { p.caption_probed = true, p.caption_probe = {34, 0}; }, kNothing},
-      {"caption at the box's right",
-       [](ResultsParts& p) { p.caption_probed = true, p.caption_probe = {140, 0}; }, kButton},
-      {"caption past the box's right",
-       [](ResultsParts& p) { p.caption_probed = true, p.caption_probe = {141, 0}; }, kNothing},
-      {"caption at the box's top",
-       [](ResultsParts& p) { p.caption_probed = true, p.caption_probe = {120, -8}; }, kButton},
-      {"caption past the box's top",
-       [](ResultsParts& p) { p.caption_probed = true, p.caption_probe = {120, -9}; }, kNothing},
-      {"caption at the box's bottom",
-       [](ResultsParts& p) { p.caption_probed = true, p.caption_probe = {120, 10}; }, kButton},
-      {"caption past the box's bottom",
-       [](ResultsParts& p) { p.caption_probed = true, p.caption_probe = {120, 11}; }, kNothing},
       // The orange body: 10 pixels within 35 of 0x0096FF in (x+20, y+12)-
       // (x+30, y+28), or else in (x+20, y-23)-(x+30, y-7).
       {"9 body pixels", [](ResultsParts& p) { p.body_pixels = 9; }, kNothing},
@@ -749,6 +743,14 @@ TEST_F(ScreenReadTest, ResultsButtonTakenOnlyWithEachOfItsChecksPassed) {
          p.block_off = 36;
        },
        kNothing},
+      {"one block pixel 36 off",
+       [](ResultsParts& p) {
+         p.edge = 0;
+         p.block = IDB_PLAY_AGAIN_BLOCK;
+         p.block_off = 36;
+         p.block_off_pixels = 1;
+       },
+       kNothing},
       {"block at the box's left",
        [](ResultsParts& p) { p.edge = 0, p.block = IDB_PLAY_AGAIN_BLOCK, p.block_at = {44, 250}; },
        kBlock},
@@ -785,6 +787,32 @@ TEST_F(ScreenReadTest, ResultsButtonTakenOnlyWithEachOfItsChecksPassed) {
     EXPECT_TRUE(Same(screen.ElementRects[9], expected))
         << c.name << ": " << Str(screen.ElementRects[9]);
     EXPECT_EQ(ColorTolerance, 0) << c.name;
+  }
+}
+
+// The caption's box, (x+35, y-8)-(x+140, y+10) from the edge, for the grey
+// caption and the black one alike: the 50th pixel at each of its sides, and
+// one past it.
+TEST_F(ScreenReadTest, ResultsCaptionCountedInItsBoxOnly) {
+  struct Probe {
+    const char* side;
+    POINT at;  // from the edge
+    bool inside;
+  } probes[] = {
+      {"left", {35, 0}, true},    {"left", {34, 0}, false},    {"right", {140, 0}, true},
+      {"right", {141, 0}, false}, {"top", {120, -8}, true},    {"top", {120, -9}, false},
+      {"bottom", {120, 10}, true}, {"bottom", {120, 11}, false},
+  };
+  for (COLORREF caption : {COLORREF{0x212121}, COLORREF{0x000000}}) {
+    for (const Probe& p : probes) {
+      ResultsParts parts;
+      parts.caption = caption;
+      parts.caption_probed = true;
+      parts.caption_probe = p.at;
+      EXPECT_EQ(DetectResultsButton(parts), p.inside ? 'X' : '.')
+          << (caption == 0 ? "black" : "grey") << " caption at the " << p.side << ": "
+          << Str(p.at);
+    }
   }
 }
 

@@ -266,13 +266,14 @@ TEST_F(LocationTest, HomeMarkerSoughtOnlyInTheRightStripOfTheWindow) {
   ASSERT_EQ(home.width(), 23);
   ASSERT_EQ(home.height(), 23);
   // A 900 x 700 window: the strip is (840, 70)-(900, 375); the 23 x 23
-  // marker lies in it with its centre from (851, 81) to (889, 364).
+  // marker lies in it with its centre from (851, 81) to (889, 364). Column
+  // 900 is the capture's last: a marker one further right is cut there.
   struct Case {
     POINT centre;
     bool inside;
   } cases[] = {
       {{851, 200}, true},  {{850, 200}, false},  // left edge
-      {{889, 200}, true},                        // the right edge is the capture's last column
+      {{889, 200}, true},  {{890, 200}, false},  // right: the capture's last column
       {{870, 81}, true},   {{870, 80}, false},   // top
       {{870, 364}, true},  {{870, 365}, false},  // bottom
   };

@@ -80,7 +80,11 @@ void Paste(Picture& on, const Picture& templ, POINT centre) {
   const int left = centre.x - templ.width() / 2;
   const int top = centre.y - templ.height() / 2;
   for (int y = 0; y < templ.height(); ++y) {
-    for (int x = 0; x < templ.width(); ++x) on.SetPixel(left + x, top + y, templ.GetPixel(x, y));
+    for (int x = 0; x < templ.width(); ++x) {
+      const int px = left + x, py = top + y;
+      if (px < 0 || py < 0 || px >= on.width() || py >= on.height()) continue;
+      on.SetPixel(px, py, templ.GetPixel(x, y));
+    }
   }
 }
 

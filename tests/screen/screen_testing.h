@@ -29,7 +29,7 @@ Picture InChromeWindow(const Picture& page);
 Picture RenderInWindow(const practice::PracticeBoard& b);
 
 // Copies templ onto the picture with its centre pixel (width / 2,
-// height / 2) at `centre`.
+// height / 2) at `centre`; what falls beyond the picture is left out.
 void Paste(Picture& on, const Picture& templ, POINT centre);
 
 // The template with its first `count` pixels (row order) moved by `by` on

@@ -612,7 +612,8 @@ TEST_F(ScreenReadTest, ResultsButtonTakenOnlyWithEachOfItsChecksPassed) {
       {"second edge", [](ResultsParts& p) { p.edge = IDB_ORANGE_EDGE_2; }, kButton},
       {"third edge", [](ResultsParts& p) { p.edge = IDB_ORANGE_EDGE_3; }, kButton},
       {"no edge", [](ResultsParts& p) { p.edge = 0; }, kNothing},
-      // The edge: exact at tolerance 35, in (ox-82, oy-66)-(ox+216, oy+86).
+      // The edge: exact at tolerance 35. (The boxes of the parts are tested
+      // below.)
       {"edge 35 off", [](ResultsParts& p) { p.edge_off = 35; }, kButton},
       {"edge 36 off", [](ResultsParts& p) { p.edge_off = 36; }, kNothing},
       {"one edge pixel 36 off",
@@ -621,16 +622,8 @@ TEST_F(ScreenReadTest, ResultsButtonTakenOnlyWithEachOfItsChecksPassed) {
          p.edge_off_pixels = 1;
        },
        kNothing},
-      {"edge at the box's left", [](ResultsParts& p) { p.edge_at = {-79, 10}; }, kButton},
-      {"edge past the box's left", [](ResultsParts& p) { p.edge_at = {-80, 10}; }, kNothing},
-      {"edge at the box's top", [](ResultsParts& p) { p.edge_at = {20, -55}; }, kButton},
-      {"edge past the box's top", [](ResultsParts& p) { p.edge_at = {20, -56}; }, kNothing},
-      {"edge at the box's right", [](ResultsParts& p) { p.edge_at = {213, 10}; }, kButton},
-      {"edge past the box's right", [](ResultsParts& p) { p.edge_at = {214, 10}; }, kNothing},
-      {"edge at the box's bottom", [](ResultsParts& p) { p.edge_at = {20, 75}; }, kButton},
-      {"edge past the box's bottom", [](ResultsParts& p) { p.edge_at = {20, 76}; }, kNothing},
       // The dark caption: 50 pixels within 5 of 0x212121, or 50 within 5 of
-      // black, in (x+35, y-8)-(x+140, y+10) (its edges below).
+      // black.
       {"49 caption pixels", [](ResultsParts& p) { p.caption_pixels = 49; }, kNothing},
       {"caption 5 off", [](ResultsParts& p) { p.caption = Plus(0x212121, 5, 0, 0); }, kButton},
       {"caption 6 off", [](ResultsParts& p) { p.caption = Plus(0x212121, 0, 0, 6); }, kNothing},
@@ -649,8 +642,8 @@ TEST_F(ScreenReadTest, ResultsButtonTakenOnlyWithEachOfItsChecksPassed) {
          p.caption_2_pixels = 25;
        },
        kNothing},
-      // The orange body: 10 pixels within 35 of 0x0096FF in (x+20, y+12)-
-      // (x+30, y+28), or else in (x+20, y-23)-(x+30, y-7).
+      // The orange body: 10 pixels within 35 of 0x0096FF below the edge, or
+      // else 10 above it.
       {"9 body pixels", [](ResultsParts& p) { p.body_pixels = 9; }, kNothing},
       {"body 35 off", [](ResultsParts& p) { p.body = Plus(0x0096FF, 0, 35, 0); }, kButton},
       {"body 36 off", [](ResultsParts& p) { p.body = Plus(0x0096FF, 0, 0, 36); }, kNothing},
@@ -668,48 +661,8 @@ TEST_F(ScreenReadTest, ResultsButtonTakenOnlyWithEachOfItsChecksPassed) {
          p.body_below_too = 5;
        },
        kNothing},
-      {"body at the lower box's left",
-       [](ResultsParts& p) { p.body_probed = true, p.body_probe = {20, 20}; }, kButton},
-      {"body past the lower box's left",
-       [](ResultsParts& p) { p.body_probed = true, p.body_probe = {19, 20}; }, kNothing},
-      {"body at the lower box's right",
-       [](ResultsParts& p) { p.body_probed = true, p.body_probe = {30, 20}; }, kButton},
-      {"body past the lower box's right",
-       [](ResultsParts& p) { p.body_probed = true, p.body_probe = {31, 20}; }, kNothing},
-      {"body at the lower box's top",
-       [](ResultsParts& p) { p.body_probed = true, p.body_probe = {25, 12}; }, kButton},
-      {"body past the lower box's top",
-       [](ResultsParts& p) { p.body_probed = true, p.body_probe = {25, 11}; }, kNothing},
-      {"body at the lower box's bottom",
-       [](ResultsParts& p) { p.body_probed = true, p.body_probe = {25, 28}; }, kButton},
-      {"body past the lower box's bottom",
-       [](ResultsParts& p) { p.body_probed = true, p.body_probe = {25, 29}; }, kNothing},
-      {"body at the upper box's left",
-       [](ResultsParts& p) { p.body_above = true, p.body_probed = true, p.body_probe = {20, -15}; },
-       kButton},
-      {"body past the upper box's left",
-       [](ResultsParts& p) { p.body_above = true, p.body_probed = true, p.body_probe = {19, -15}; },
-       kNothing},
-      {"body at the upper box's right",
-       [](ResultsParts& p) { p.body_above = true, p.body_probed = true, p.body_probe = {30, -15}; },
-       kButton},
-      {"body past the upper box's right",
-       [](ResultsParts& p) { p.body_above = true, p.body_probed = true, p.body_probe = {31, -15}; },
-       kNothing},
-      {"body at the upper box's top",
-       [](ResultsParts& p) { p.body_above = true, p.body_probed = true, p.body_probe = {25, -23}; },
-       kButton},
-      {"body past the upper box's top",
-       [](ResultsParts& p) { p.body_above = true, p.body_probed = true, p.body_probe = {25, -24}; },
-       kNothing},
-      {"body at the upper box's bottom",
-       [](ResultsParts& p) { p.body_above = true, p.body_probed = true, p.body_probe = {25, -7}; },
-       kButton},
-      {"body past the upper box's bottom",
-       [](ResultsParts& p) { p.body_above = true, p.body_probed = true, p.body_probe = {25, -6}; },
-       kNothing},
-      // The block: 202 or 203, exact at tolerance 35, in (ox+38, oy+230)-
-      // (ox+205, oy+268); a confirmed button comes first.
+      // The block: 202 or 203, exact at tolerance 35; a confirmed button comes
+      // first.
       {"button and block", [](ResultsParts& p) { p.block = IDB_PLAY_AGAIN_BLOCK; }, kButton},
       {"block",
        [](ResultsParts& p) {
@@ -751,30 +704,6 @@ TEST_F(ScreenReadTest, ResultsButtonTakenOnlyWithEachOfItsChecksPassed) {
          p.block_off_pixels = 1;
        },
        kNothing},
-      {"block at the box's left",
-       [](ResultsParts& p) { p.edge = 0, p.block = IDB_PLAY_AGAIN_BLOCK, p.block_at = {44, 250}; },
-       kBlock},
-      {"block past the box's left",
-       [](ResultsParts& p) { p.edge = 0, p.block = IDB_PLAY_AGAIN_BLOCK, p.block_at = {43, 250}; },
-       kNothing},
-      {"block at the box's right",
-       [](ResultsParts& p) { p.edge = 0, p.block = IDB_PLAY_AGAIN_BLOCK, p.block_at = {199, 250}; },
-       kBlock},
-      {"block past the box's right",
-       [](ResultsParts& p) { p.edge = 0, p.block = IDB_PLAY_AGAIN_BLOCK, p.block_at = {200, 250}; },
-       kNothing},
-      {"block at the box's top",
-       [](ResultsParts& p) { p.edge = 0, p.block = IDB_PLAY_AGAIN_BLOCK, p.block_at = {100, 238}; },
-       kBlock},
-      {"block past the box's top",
-       [](ResultsParts& p) { p.edge = 0, p.block = IDB_PLAY_AGAIN_BLOCK, p.block_at = {100, 237}; },
-       kNothing},
-      {"block at the box's bottom",
-       [](ResultsParts& p) { p.edge = 0, p.block = IDB_PLAY_AGAIN_BLOCK, p.block_at = {100, 261}; },
-       kBlock},
-      {"block past the box's bottom",
-       [](ResultsParts& p) { p.edge = 0, p.block = IDB_PLAY_AGAIN_BLOCK, p.block_at = {100, 262}; },
-       kNothing},
   };
   const POINT o = kResultsOrigin;
   const RECT fallback{o.x + 38, o.y + 230, o.x + 205, o.y + 268};
@@ -790,29 +719,79 @@ TEST_F(ScreenReadTest, ResultsButtonTakenOnlyWithEachOfItsChecksPassed) {
   }
 }
 
-// The caption's box, (x+35, y-8)-(x+140, y+10) from the edge, for the grey
-// caption and the black one alike: the 50th pixel at each of its sides, and
-// one past it.
-TEST_F(ScreenReadTest, ResultsCaptionCountedInItsBoxOnly) {
-  struct Probe {
+// Each part of screen 3's button counts only inside its box: the edge in
+// (ox-82, oy-66)-(ox+216, oy+86), the grey or black caption's 50th pixel in
+// (x+35, y-8)-(x+140, y+10) from the edge, the body's 10th in (x+20, y+12)-
+// (x+30, y+28) or (x+20, y-23)-(x+30, y-7), the block in (ox+38, oy+230)-
+// (ox+205, oy+268). Each box at each of its sides, and one past it.
+TEST_F(ScreenReadTest, ResultsButtonPartsCountOnlyInTheirBoxes) {
+  enum Part { kEdge, kGreyCaption, kBlackCaption, kBodyBelow, kBodyAbove, kBlock };
+  const char* const part_names[] = {"edge",       "grey caption", "black caption",
+                                    "body below", "body above",   "block"};
+  struct Case {
+    Part part;
     const char* side;
-    POINT at;  // from the edge
+    POINT at;  // the edge's and the block's centre from the origin; the
+               // caption's and the body's last pixel from the edge
     bool inside;
-  } probes[] = {
-      {"left", {35, 0}, true},    {"left", {34, 0}, false},    {"right", {140, 0}, true},
-      {"right", {141, 0}, false}, {"top", {120, -8}, true},    {"top", {120, -9}, false},
-      {"bottom", {120, 10}, true}, {"bottom", {120, 11}, false},
+  } cases[] = {
+      {kEdge, "left", {-79, 10}, true},           {kEdge, "left", {-80, 10}, false},
+      {kEdge, "top", {20, -55}, true},            {kEdge, "top", {20, -56}, false},
+      {kEdge, "right", {213, 10}, true},          {kEdge, "right", {214, 10}, false},
+      {kEdge, "bottom", {20, 75}, true},          {kEdge, "bottom", {20, 76}, false},
+      {kGreyCaption, "left", {35, 0}, true},      {kGreyCaption, "left", {34, 0}, false},
+      {kGreyCaption, "right", {140, 0}, true},    {kGreyCaption, "right", {141, 0}, false},
+      {kGreyCaption, "top", {120, -8}, true},     {kGreyCaption, "top", {120, -9}, false},
+      {kGreyCaption, "bottom", {120, 10}, true},  {kGreyCaption, "bottom", {120, 11}, false},
+      {kBlackCaption, "left", {35, 0}, true},     {kBlackCaption, "left", {34, 0}, false},
+      {kBlackCaption, "right", {140, 0}, true},   {kBlackCaption, "right", {141, 0}, false},
+      {kBlackCaption, "top", {120, -8}, true},    {kBlackCaption, "top", {120, -9}, false},
+      {kBlackCaption, "bottom", {120, 10}, true}, {kBlackCaption, "bottom", {120, 11}, false},
+      {kBodyBelow, "left", {20, 20}, true},       {kBodyBelow, "left", {19, 20}, false},
+      {kBodyBelow, "right", {30, 20}, true},      {kBodyBelow, "right", {31, 20}, false},
+      {kBodyBelow, "top", {25, 12}, true},        {kBodyBelow, "top", {25, 11}, false},
+      {kBodyBelow, "bottom", {25, 28}, true},     {kBodyBelow, "bottom", {25, 29}, false},
+      {kBodyAbove, "left", {20, -15}, true},      {kBodyAbove, "left", {19, -15}, false},
+      {kBodyAbove, "right", {30, -15}, true},     {kBodyAbove, "right", {31, -15}, false},
+      {kBodyAbove, "top", {25, -23}, true},       {kBodyAbove, "top", {25, -24}, false},
+      {kBodyAbove, "bottom", {25, -7}, true},     {kBodyAbove, "bottom", {25, -6}, false},
+      {kBlock, "left", {44, 250}, true},          {kBlock, "left", {43, 250}, false},
+      {kBlock, "right", {199, 250}, true},        {kBlock, "right", {200, 250}, false},
+      {kBlock, "top", {100, 238}, true},          {kBlock, "top", {100, 237}, false},
+      {kBlock, "bottom", {100, 261}, true},       {kBlock, "bottom", {100, 262}, false},
   };
-  for (COLORREF caption : {COLORREF{0x212121}, COLORREF{0x000000}}) {
-    for (const Probe& p : probes) {
-      ResultsParts parts;
-      parts.caption = caption;
-      parts.caption_probed = true;
-      parts.caption_probe = p.at;
-      EXPECT_EQ(DetectResultsButton(parts), p.inside ? 'X' : '.')
-          << (caption == 0 ? "black" : "grey") << " caption at the " << p.side << ": "
-          << Str(p.at);
+  const POINT o = kResultsOrigin;
+  const RECT fallback{o.x + 38, o.y + 230, o.x + 205, o.y + 268};
+  for (const Case& c : cases) {
+    ResultsParts parts;
+    switch (c.part) {
+      case kEdge: parts.edge_at = c.at; break;
+      case kGreyCaption:
+      case kBlackCaption:
+        if (c.part == kBlackCaption) parts.caption = 0x000000;
+        parts.caption_probed = true;
+        parts.caption_probe = c.at;
+        break;
+      case kBodyBelow:
+      case kBodyAbove:
+        parts.body_above = c.part == kBodyAbove;
+        parts.body_probed = true;
+        parts.body_probe = c.at;
+        break;
+      case kBlock:
+        parts.edge = 0;
+        parts.block = IDB_PLAY_AGAIN_BLOCK;
+        parts.block_at = c.at;
+        break;
     }
+    const std::string what = std::string(part_names[c.part]) + " at the " + c.side + ": " +
+                             Str(c.at);
+    EXPECT_EQ(DetectResultsButton(parts), c.inside ? 'X' : '.') << what;
+    const POINT e{o.x + parts.edge_at.x, o.y + parts.edge_at.y};
+    const bool button = c.inside && c.part != kBlock;
+    const RECT expected = button ? Around(e, 30, -12, 152, 15) : fallback;
+    EXPECT_TRUE(Same(screen.ElementRects[9], expected))
+        << what << ": " << Str(screen.ElementRects[9]);
   }
 }
 

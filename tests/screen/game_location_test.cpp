@@ -16,6 +16,7 @@
 #include "screen/game_screen.h"
 #include "screen/game_window_finder.h"
 #include "screen/image/capture.h"
+#include "screen/image/color_match.h"
 #include "tests/practice/practice_testing.h"
 #include "tests/screen/screen_testing.h"
 
@@ -207,6 +208,115 @@ TEST_F(LocationTest, BoardMarkerFoundWithUpToFivePercentOfItsPixelsOff) {
   }
 }
 
+// Each marker with its pixels changed just inside and just outside its
+// colour tolerance and its percentage, in the lower left quarter where
+// every marker is sought.
+TEST_F(LocationTest, EachMarkerFoundWithinItsToleranceAndPercentageOnly) {
+  struct Case {
+    int id;
+    int tolerance;
+    int percent;  // 0: exact
+    int screen_state;
+  } cases[] = {
+      {IDB_DIALOG_CORNER, 25, 0, 1},        {IDB_DIALOG_CORNER_DARKER, 25, 0, 1},
+      {IDB_DIALOG_CORNER_DARK, 15, 20, 1},  {IDB_SCORE_PANEL_CORNER, 25, 0, 2},
+      {IDB_RESULTS_PANEL_CORNER, 25, 0, 3}, {IDB_BOARD_FRAME_GREY, 25, 5, 4},
+      {IDB_BOARD_FRAME_BLUE, 25, 5, 4},
+  };
+  const POINT centre{120, 560};
+  for (const Case& c : cases) {
+    const Picture marker = practice_testing::LoadTemplate(c.id);
+    for (const screen_testing::SpoiltTemplate& s :
+         screen_testing::AtTheEdgesOf(marker, c.tolerance, c.percent)) {
+      screen_testing::ResetScreenState();
+      RememberedGameWindow = FakeWindow();
+      WindowCapture = Blank(900, 700);
+      Paste(WindowCapture, s.picture, centre);
+      const std::string what = std::to_string(c.id) + ", " + s.what;
+      EXPECT_EQ(CallsToLocate(), s.found ? 3 : 0) << what;
+      EXPECT_EQ(ColorTolerance, 0) << what;
+      if (!s.found) continue;
+      EXPECT_EQ(ScreenState, c.screen_state) << what;
+      EXPECT_TRUE(Same(screen.GameOrigin, centre)) << what << ": " << Str(screen.GameOrigin);
+    }
+  }
+}
+
+// The home marker is sought on every call, in the window's right 60 columns
+// from row 70 to row 375, at tolerance 45 allowing 15 % of its pixels off.
+TEST_F(LocationTest, HomeMarkerFoundWithinItsToleranceAndPercentageOnly) {
+  const Picture home = practice_testing::LoadTemplate(IDB_HOME_MARKER);
+  const POINT centre{870, 200};
+  for (const screen_testing::SpoiltTemplate& s : screen_testing::AtTheEdgesOf(home, 45, 15)) {
+    screen_testing::ResetScreenState();
+    RememberedGameWindow = FakeWindow();
+    WindowCapture = Blank(900, 700);
+    Paste(WindowCapture, s.picture, centre);
+    EXPECT_FALSE(screen.FindGame()) << s.what << ": no screen marker";
+    EXPECT_EQ(HomeMarkerSeen, s.found) << s.what;
+    EXPECT_EQ(ColorTolerance, 0) << s.what;
+    if (s.found) {
+      EXPECT_TRUE(Same(HomeMarkerPoint, centre)) << s.what << ": " << Str(HomeMarkerPoint);
+    }
+  }
+}
+
+TEST_F(LocationTest, HomeMarkerSoughtOnlyInTheRightStripOfTheWindow) {
+  const Picture home = practice_testing::LoadTemplate(IDB_HOME_MARKER);
+  ASSERT_EQ(home.width(), 23);
+  ASSERT_EQ(home.height(), 23);
+  // A 900 x 700 window: the strip is (840, 70)-(900, 375); the 23 x 23
+  // marker lies in it with its centre from (851, 81) to (889, 364). Column
+  // 900 is the capture's last: a marker one further right is cut there.
+  struct Case {
+    POINT centre;
+    bool inside;
+  } cases[] = {
+      {{851, 200}, true},  {{850, 200}, false},  // left edge
+      {{889, 200}, true},  {{890, 200}, false},  // right: the capture's last column
+      {{870, 81}, true},   {{870, 80}, false},   // top
+      {{870, 364}, true},  {{870, 365}, false},  // bottom
+  };
+  for (int width : {900, 1000}) {
+    for (const Case& c : cases) {
+      screen_testing::ResetScreenState();
+      RememberedGameWindow = FakeWindow();
+      WindowCapture = Blank(width, 700);
+      const POINT centre{c.centre.x + width - 900, c.centre.y};
+      Paste(WindowCapture, home, centre);
+      screen.FindGame();
+      const std::string what = std::to_string(width) + " wide, at " + Str(centre);
+      // Outside, a neighbouring place may still pass at 15 %; the marker
+      // is never taken where it lies.
+      EXPECT_EQ(HomeMarkerSeen && Same(HomeMarkerPoint, centre), c.inside)
+          << what << ": " << HomeMarkerSeen << " " << Str(HomeMarkerPoint);
+    }
+  }
+}
+
+// Several markers in one region: the first of the order that is found
+// decides, even where a later one lies earlier in the picture.
+TEST_F(LocationTest, FirstMarkerOfTheOrderFoundEndsTheSearch) {
+  const int order[] = {IDB_DIALOG_CORNER,        IDB_DIALOG_CORNER_DARKER, IDB_DIALOG_CORNER_DARK,
+                       IDB_SCORE_PANEL_CORNER,   IDB_RESULTS_PANEL_CORNER, IDB_BOARD_FRAME_GREY,
+                       IDB_BOARD_FRAME_BLUE};
+  const int screens[] = {1, 1, 1, 2, 3, 4, 4};
+  const POINT earlier{100, 400};  // upper in region 3
+  const POINT later{300, 600};
+  for (int i = 0; i + 1 < 7; ++i) {
+    screen_testing::ResetScreenState();
+    RememberedGameWindow = FakeWindow();
+    WindowCapture = Blank(900, 700);
+    Paste(WindowCapture, practice_testing::LoadTemplate(order[i + 1]), earlier);
+    Paste(WindowCapture, practice_testing::LoadTemplate(order[i]), later);
+    const std::string what = std::to_string(order[i]) + " before " + std::to_string(order[i + 1]);
+    EXPECT_EQ(CallsToLocate(), 3) << what;
+    EXPECT_EQ(ScreenState, screens[i]) << what;
+    EXPECT_TRUE(Same(screen.GameOrigin, later)) << what << ": " << Str(screen.GameOrigin);
+    EXPECT_TRUE(Same(MarkerPoint, later)) << what;
+  }
+}
+
 TEST_F(LocationTest, LocatedGameIsSoughtOnlyInTheSquareAroundItsMarker) {
   const Picture corner = practice_testing::LoadTemplate(IDB_DIALOG_CORNER);
   WindowCapture = Blank(900, 700);
@@ -310,6 +420,7 @@ TEST_F(LocationTest, ChromePageWithoutAMarkerIsScreen8Or9AtTheHomeMarker) {
   WindowCapture = home_only;
   EXPECT_TRUE(screen.FindGame());
   EXPECT_EQ(ScreenState, 8);
+  EXPECT_EQ(ColorTolerance, 0) << "set back after the last marker's search";
   EXPECT_TRUE(HomeMarkerSeen);
   EXPECT_TRUE(Same(screen.GameOrigin, home)) << Str(screen.GameOrigin);
   EXPECT_TRUE(Same(GameOriginCopy.load(), home));

@@ -241,6 +241,17 @@ TEST_F(FinderTest, TopLevelFindersByTitle) {
       {"not in front", FindTopLevelWindowByTitle("Delta", true, false, true), nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(c.found, c.expected) << c.what;
+
+  // The exclusion decides between two windows with the three words: the
+  // one on top has the excluded word too, so the one below it is found.
+  TestWindow excluded(Spec("TwPlain", "Alpha Beta Gamma Delta", 300, 200));
+  ASSERT_EQ(FindTopLevelWindowByTitle("Alpha", "Beta", "Gamma", false, false, true),
+            excluded.get())
+      << "on top of the other";
+  EXPECT_EQ(FindTopLevelWindowByTitle("Alpha", "Beta", "Gamma", "Delta", false, false, true),
+            upper.get());
+  EXPECT_EQ(FindTopLevelWindow({"Beta"}, {"Epsilon", "Delta"}, false, false, true), upper.get())
+      << "any one of the excluded words";
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ PracticeBoard ThreeKingsBoard() {
   return b;
 }
 
+struct ResultsParts;
+
 class ScreenReadTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -91,6 +93,9 @@ class ScreenReadTest : public ::testing::Test {
     ScreenState = truth.screen_state;
     MarkerPoint = ToWindow(truth.origin);
   }
+
+  // Screen 3's button sought on the picture of these parts (below).
+  char DetectResultsButton(const ResultsParts& parts);
 
   GameScreen screen;
 };
@@ -412,7 +417,8 @@ TEST_F(ScreenReadTest, NoGameGivesDotsAndKeepsTheLastFlags) {
 }
 
 // Element captures are taken the first time an element is found and kept;
-// CONTINUE's is taken again at every hit, at its moved rectangle.
+// CONTINUE's and CONTINUE GAME's are taken again at every hit, at their
+// moved rectangles.
 TEST_F(ScreenReadTest, ElementPicturesKeptUntilTheirSlotIsEmptied) {
   PracticeBoard dealt;
   practice::ClickElement(dealt, 12);
@@ -427,15 +433,396 @@ TEST_F(ScreenReadTest, ElementPicturesKeptUntilTheirSlotIsEmptied) {
   EXPECT_EQ(ElementCaptures[15].picture(), first) << "kept, not taken again";
 
   KnowHomeMarker();
-  for (int look : {0, 1}) {
+  // Looks 0 and 1 show CONTINUE, 2 to 5 CONTINUE GAME or BACK TO GAME: each
+  // 141 x 31 around its caption.
+  for (int look = 0; look < 6; ++look) {
+    const int element = look < 2 ? 1 : 3;
     practice::PracticeOptions site;
     site.first_deal = 3;
     site.looks.site = look;
-    ElementCaptures[1].Attach(Picture(3, 3));
+    ElementCaptures[element].Attach(Picture(3, 3));
     ReadShown(PracticeBoard(site));
-    ASSERT_EQ(LastReadFlags[1], 'X') << look;
-    EXPECT_EQ(ElementCaptures[1].GetSize().width, 141) << look;
-    EXPECT_EQ(ElementCaptures[1].GetSize().height, 31) << look;
+    ASSERT_EQ(LastReadFlags[element], 'X') << look;
+    EXPECT_EQ(ElementCaptures[element].GetSize().width, 141) << look;
+    EXPECT_EQ(ElementCaptures[element].GetSize().height, 31) << look;
+  }
+}
+
+// Each element's templates with their pixels changed just inside and just
+// outside the detector's colour tolerance and percentage, in the middle of
+// the rectangle it is sought in.
+TEST_F(ScreenReadTest, ElementsFoundWithinTheirToleranceAndPercentageOnly) {
+  struct Case {
+    int element;
+    int id;
+    int tolerance;
+    int percent;  // 0: exact
+  } cases[] = {
+      {0, IDB_PALE_BAR_SHORT, 25, 0},         {0, IDB_PALE_BAR_LONG_2, 25, 0},
+      {1, IDB_CONTINUE_CAPTION, 55, 20},      {1, IDB_CONTINUE_CAPTION_TOP, 55, 20},
+      {2, IDB_COLLECT_EDGE, 25, 0},           {2, IDB_COLLECT_EDGE_2, 25, 0},
+      {3, IDB_CONTINUE_GAME_END, 55, 20},     {3, IDB_BACK_TO_GAME_MIDDLE_2, 55, 20},
+      {5, IDB_SCORE_NEXT_BUTTON, 25, 0},      {6, IDB_WON_DEAL_BAR, 25, 10},
+      {6, IDB_WON_DEAL_BAR_2, 25, 10},        {7, IDB_NEXT_DEAL_EDGE, 40, 10},
+      {7, IDB_NEXT_DEAL_EDGE_2, 40, 10},      {8, IDB_YELLOW_STRIP, 25, 0},
+      {9, IDB_PLAY_AGAIN_EDGE, 45, 10},       {9, IDB_PLAY_AGAIN_EDGE_2, 45, 10},
+      {10, IDB_GIVE_UP_BUTTON, 25, 10},       {10, IDB_GIVE_UP_BUTTON_2, 25, 10},
+      {12, IDB_DEAL_TAB, 55, 15},             {12, IDB_DEAL_TAB_GOLDEN, 55, 15},
+      {13, IDB_STOCK_BACK, 25, 10},           {14, IDB_WASTE_ACE_RED, 55, 10},
+      {15, IDB_DRAW_TAB, 55, 10},             {16, IDB_TURN_OVER_TAB, 55, 10},
+  };
+  auto detect = [this](int element) {
+    switch (element) {
+      case 0: return screen.DetectElement0();
+      case 1: return screen.DetectElement1();
+      case 2: return screen.DetectElement2();
+      case 3: return screen.DetectElement3();
+      case 5: return screen.DetectElement5();
+      case 6: return screen.DetectElement6();
+      case 7: return screen.DetectElement7();
+      case 8: return screen.DetectElement8();
+      case 9: return screen.DetectElement9();
+      case 10: return screen.DetectElement10();
+      case 12: return screen.DetectElement12();
+      case 13: return screen.DetectElement13();
+      case 14: return screen.DetectElement14();
+      case 15: return screen.DetectElement15();
+      default: return screen.DetectElement16();
+    }
+  };
+  const POINT origin{650, 550};
+  for (const Case& c : cases) {
+    for (const screen_testing::SpoiltTemplate& s :
+         screen_testing::AtTheEdgesOf(practice_testing::LoadTemplate(c.id), c.tolerance,
+                                      c.percent)) {
+      screen_testing::ResetScreenState();
+      screen.GameWindow = FakeWindow();
+      screen.GameOrigin = origin;
+      screen.SetElementRects();
+      // Screen 1's PLAY AGAIN is sought in rectangle 4.
+      const RECT& r = screen.ElementRects[c.element == 9 ? 4 : c.element];
+      WindowCapture = Picture(1400, 1100);
+      WindowCapture.Fill(RGB(90, 20, 140));
+      Paste(WindowCapture, s.picture, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+      const std::string what = std::to_string(c.id) + ", " + s.what;
+      EXPECT_EQ(detect(c.element), s.found ? 'X' : '.') << what;
+      EXPECT_EQ(ColorTolerance, 0) << what;
+    }
+  }
+}
+
+// Screen 3's button built of its parts on a plain picture: the orange left
+// edge, the dark caption beside it, the orange body below it; or the block
+// of the other form lower down. Each case changes one part.
+struct ResultsParts {
+  int edge = IDB_ORANGE_EDGE;  // 0: none
+  POINT edge_at{20, 10};       // from the origin
+  int edge_off = 0;            // pixels moved by this much
+  int edge_off_pixels = -1;    // how many, from the top left; -1: every one
+  COLORREF caption = 0x212121;
+  int caption_pixels = 50;
+  COLORREF caption_2 = 0x000000;  // more pixels of another colour
+  int caption_2_pixels = 0;
+  POINT caption_probe{0, 0};  // from the edge: the last pixel goes there
+  bool caption_probed = false;
+  COLORREF body = 0x0096FF;
+  int body_pixels = 10;
+  bool body_above = false;  // in the box above the edge instead
+  int body_below_too = 0;   // as many more below while body_above
+  POINT body_probe{0, 0};
+  bool body_probed = false;
+  int block = 0;  // 0: none
+  POINT block_at{44, 238};  // from the origin
+  int block_off = 0;
+  int block_off_pixels = -1;
+};
+
+constexpr POINT kResultsOrigin{300, 300};
+constexpr int kCaptionRowLength = 60;
+
+Picture ResultsPicture(const ResultsParts& p) {
+  Picture pic(1000, 800);
+  pic.Fill(RGB(90, 20, 140));
+  const POINT o = kResultsOrigin;
+  const POINT e{o.x + p.edge_at.x, o.y + p.edge_at.y};
+  if (p.edge != 0) {
+    const Picture edge = practice_testing::LoadTemplate(p.edge);
+    const int n = p.edge_off_pixels < 0 ? edge.width() * edge.height() : p.edge_off_pixels;
+    Paste(pic, screen_testing::Shifted(edge, n, p.edge_off), e);
+  }
+  // Caption pixels in rows from (50, -5) of the edge, well inside its box
+  // (35, -8)-(140, 10); body pixels in columns from (22, 14) below or
+  // (22, -21) above, inside the boxes (20, 12)-(30, 28) and (20, -23)-(30, -7).
+  auto caption_at = [&](int i) {
+    return POINT{e.x + 50 + i % kCaptionRowLength, e.y - 5 + i / kCaptionRowLength};
+  };
+  int n = 0;
+  for (int i = 0; i < p.caption_pixels; ++i, ++n) {
+    const bool last = i + 1 == p.caption_pixels;
+    const POINT at = last && p.caption_probed
+                         ? POINT{e.x + p.caption_probe.x, e.y + p.caption_probe.y}
+                         : caption_at(n);
+    pic.SetPixel(at.x, at.y, p.caption);
+  }
+  for (int i = 0; i < p.caption_2_pixels; ++i, ++n) {
+    const POINT at = caption_at(n);
+    pic.SetPixel(at.x, at.y, p.caption_2);
+  }
+  auto paint_body = [&](int pixels, int top, bool probed) {
+    for (int i = 0; i < pixels; ++i) {
+      const bool last = i + 1 == pixels;
+      const POINT at = last && probed ? POINT{e.x + p.body_probe.x, e.y + p.body_probe.y}
+                                      : POINT{e.x + 22 + i / 7, e.y + top + i % 7};
+      pic.SetPixel(at.x, at.y, p.body);
+    }
+  };
+  paint_body(p.body_pixels, p.body_above ? -21 : 14, p.body_probed);
+  if (p.body_above) paint_body(p.body_below_too, 14, false);
+  if (p.block != 0) {
+    const Picture block = practice_testing::LoadTemplate(p.block);
+    const int n = p.block_off_pixels < 0 ? block.width() * block.height() : p.block_off_pixels;
+    Paste(pic, screen_testing::Shifted(block, n, p.block_off),
+          POINT{o.x + p.block_at.x, o.y + p.block_at.y});
+  }
+  return pic;
+}
+
+char ScreenReadTest::DetectResultsButton(const ResultsParts& parts) {
+  screen_testing::ResetScreenState();
+  WindowCapture = ResultsPicture(parts);
+  screen.GameWindow = FakeWindow();
+  screen.GameOrigin = kResultsOrigin;
+  screen.SetElementRects();
+  return screen.DetectElement9Screen3();
+}
+
+COLORREF Plus(COLORREF c, int red, int green, int blue) {
+  return RGB(GetRValue(c) + red, GetGValue(c) + green, GetBValue(c) + blue);
+}
+
+TEST_F(ScreenReadTest, ResultsButtonTakenOnlyWithEachOfItsChecksPassed) {
+  enum Answer { kButton, kBlock, kNothing };
+  using Change = void (*)(ResultsParts&);
+  struct Case {
+    const char* name;
+    Change change;
+    Answer answer;
+  } cases[] = {
+      {"every part", [](ResultsParts&) {}, kButton},
+      {"second edge", [](ResultsParts& p) { p.edge = IDB_ORANGE_EDGE_2; }, kButton},
+      {"third edge", [](ResultsParts& p) { p.edge = IDB_ORANGE_EDGE_3; }, kButton},
+      {"no edge", [](ResultsParts& p) { p.edge = 0; }, kNothing},
+      // The edge: exact at tolerance 35. (The boxes of the parts are tested
+      // below.)
+      {"edge 35 off", [](ResultsParts& p) { p.edge_off = 35; }, kButton},
+      {"edge 36 off", [](ResultsParts& p) { p.edge_off = 36; }, kNothing},
+      {"one edge pixel 36 off",
+       [](ResultsParts& p) {
+         p.edge_off = 36;
+         p.edge_off_pixels = 1;
+       },
+       kNothing},
+      // The dark caption: 50 pixels within 5 of 0x212121, or 50 within 5 of
+      // black.
+      {"49 caption pixels", [](ResultsParts& p) { p.caption_pixels = 49; }, kNothing},
+      {"caption 5 off", [](ResultsParts& p) { p.caption = Plus(0x212121, 5, 0, 0); }, kButton},
+      {"caption 6 off", [](ResultsParts& p) { p.caption = Plus(0x212121, 0, 0, 6); }, kNothing},
+      {"caption black", [](ResultsParts& p) { p.caption = 0x000000; }, kButton},
+      {"caption black, 5 off", [](ResultsParts& p) { p.caption = RGB(5, 5, 5); }, kButton},
+      {"caption black, 6 off", [](ResultsParts& p) { p.caption = RGB(0, 6, 0); }, kNothing},
+      {"49 black caption pixels",
+       [](ResultsParts& p) {
+         p.caption = 0x000000;
+         p.caption_pixels = 49;
+       },
+       kNothing},
+      {"25 grey and 25 black",
+       [](ResultsParts& p) {
+         p.caption_pixels = 25;
+         p.caption_2_pixels = 25;
+       },
+       kNothing},
+      // The orange body: 10 pixels within 35 of 0x0096FF below the edge, or
+      // else 10 above it.
+      {"9 body pixels", [](ResultsParts& p) { p.body_pixels = 9; }, kNothing},
+      {"body 35 off", [](ResultsParts& p) { p.body = Plus(0x0096FF, 0, 35, 0); }, kButton},
+      {"body 36 off", [](ResultsParts& p) { p.body = Plus(0x0096FF, 0, 0, 36); }, kNothing},
+      {"body above", [](ResultsParts& p) { p.body_above = true; }, kButton},
+      {"9 body pixels above",
+       [](ResultsParts& p) {
+         p.body_above = true;
+         p.body_pixels = 9;
+       },
+       kNothing},
+      {"5 above and 5 below",
+       [](ResultsParts& p) {
+         p.body_above = true;
+         p.body_pixels = 5;
+         p.body_below_too = 5;
+       },
+       kNothing},
+      // The block: 202 or 203, exact at tolerance 35; a confirmed button comes
+      // first.
+      {"button and block", [](ResultsParts& p) { p.block = IDB_PLAY_AGAIN_BLOCK; }, kButton},
+      {"block",
+       [](ResultsParts& p) {
+         p.edge = 0;
+         p.block = IDB_PLAY_AGAIN_BLOCK;
+       },
+       kBlock},
+      {"second block",
+       [](ResultsParts& p) {
+         p.edge = 0;
+         p.block = IDB_PLAY_AGAIN_BLOCK_2;
+       },
+       kBlock},
+      {"block, edge not confirmed",
+       [](ResultsParts& p) {
+         p.caption_pixels = 0;
+         p.block = IDB_PLAY_AGAIN_BLOCK;
+       },
+       kBlock},
+      {"block 35 off",
+       [](ResultsParts& p) {
+         p.edge = 0;
+         p.block = IDB_PLAY_AGAIN_BLOCK;
+         p.block_off = 35;
+       },
+       kBlock},
+      {"block 36 off",
+       [](ResultsParts& p) {
+         p.edge = 0;
+         p.block = IDB_PLAY_AGAIN_BLOCK;
+         p.block_off = 36;
+       },
+       kNothing},
+      {"one block pixel 36 off",
+       [](ResultsParts& p) {
+         p.edge = 0;
+         p.block = IDB_PLAY_AGAIN_BLOCK;
+         p.block_off = 36;
+         p.block_off_pixels = 1;
+       },
+       kNothing},
+  };
+  const POINT o = kResultsOrigin;
+  const RECT fallback{o.x + 38, o.y + 230, o.x + 205, o.y + 268};
+  for (const Case& c : cases) {
+    ResultsParts parts;
+    c.change(parts);
+    const POINT e{o.x + parts.edge_at.x, o.y + parts.edge_at.y};
+    EXPECT_EQ(DetectResultsButton(parts), c.answer == kNothing ? '.' : 'X') << c.name;
+    const RECT expected = c.answer == kButton ? Around(e, 30, -12, 152, 15) : fallback;
+    EXPECT_TRUE(Same(screen.ElementRects[9], expected))
+        << c.name << ": " << Str(screen.ElementRects[9]);
+    EXPECT_EQ(ColorTolerance, 0) << c.name;
+  }
+}
+
+// Each part of screen 3's button counts only inside its box: the edge in
+// (ox-82, oy-66)-(ox+216, oy+86), the grey or black caption's 50th pixel in
+// (x+35, y-8)-(x+140, y+10) from the edge, the body's 10th in (x+20, y+12)-
+// (x+30, y+28) or (x+20, y-23)-(x+30, y-7), the block in (ox+38, oy+230)-
+// (ox+205, oy+268). Each box at each of its sides, and one past it.
+TEST_F(ScreenReadTest, ResultsButtonPartsCountOnlyInTheirBoxes) {
+  enum Part { kEdge, kGreyCaption, kBlackCaption, kBodyBelow, kBodyAbove, kBlock };
+  const char* const part_names[] = {"edge",       "grey caption", "black caption",
+                                    "body below", "body above",   "block"};
+  struct Case {
+    Part part;
+    const char* side;
+    POINT at;  // the edge's and the block's centre from the origin; the
+               // caption's and the body's last pixel from the edge
+    bool inside;
+  } cases[] = {
+      {kEdge, "left", {-79, 10}, true},           {kEdge, "left", {-80, 10}, false},
+      {kEdge, "top", {20, -55}, true},            {kEdge, "top", {20, -56}, false},
+      {kEdge, "right", {213, 10}, true},          {kEdge, "right", {214, 10}, false},
+      {kEdge, "bottom", {20, 75}, true},          {kEdge, "bottom", {20, 76}, false},
+      {kGreyCaption, "left", {35, 0}, true},      {kGreyCaption, "left", {34, 0}, false},
+      {kGreyCaption, "right", {140, 0}, true},    {kGreyCaption, "right", {141, 0}, false},
+      {kGreyCaption, "top", {120, -8}, true},     {kGreyCaption, "top", {120, -9}, false},
+      {kGreyCaption, "bottom", {120, 10}, true},  {kGreyCaption, "bottom", {120, 11}, false},
+      {kBlackCaption, "left", {35, 0}, true},     {kBlackCaption, "left", {34, 0}, false},
+      {kBlackCaption, "right", {140, 0}, true},   {kBlackCaption, "right", {141, 0}, false},
+      {kBlackCaption, "top", {120, -8}, true},    {kBlackCaption, "top", {120, -9}, false},
+      {kBlackCaption, "bottom", {120, 10}, true}, {kBlackCaption, "bottom", {120, 11}, false},
+      {kBodyBelow, "left", {20, 20}, true},       {kBodyBelow, "left", {19, 20}, false},
+      {kBodyBelow, "right", {30, 20}, true},      {kBodyBelow, "right", {31, 20}, false},
+      {kBodyBelow, "top", {25, 12}, true},        {kBodyBelow, "top", {25, 11}, false},
+      {kBodyBelow, "bottom", {25, 28}, true},     {kBodyBelow, "bottom", {25, 29}, false},
+      {kBodyAbove, "left", {20, -15}, true},      {kBodyAbove, "left", {19, -15}, false},
+      {kBodyAbove, "right", {30, -15}, true},     {kBodyAbove, "right", {31, -15}, false},
+      {kBodyAbove, "top", {25, -23}, true},       {kBodyAbove, "top", {25, -24}, false},
+      {kBodyAbove, "bottom", {25, -7}, true},     {kBodyAbove, "bottom", {25, -6}, false},
+      {kBlock, "left", {44, 250}, true},          {kBlock, "left", {43, 250}, false},
+      {kBlock, "right", {199, 250}, true},        {kBlock, "right", {200, 250}, false},
+      {kBlock, "top", {100, 238}, true},          {kBlock, "top", {100, 237}, false},
+      {kBlock, "bottom", {100, 261}, true},       {kBlock, "bottom", {100, 262}, false},
+  };
+  const POINT o = kResultsOrigin;
+  const RECT fallback{o.x + 38, o.y + 230, o.x + 205, o.y + 268};
+  for (const Case& c : cases) {
+    ResultsParts parts;
+    switch (c.part) {
+      case kEdge: parts.edge_at = c.at; break;
+      case kGreyCaption:
+      case kBlackCaption:
+        if (c.part == kBlackCaption) parts.caption = 0x000000;
+        parts.caption_probed = true;
+        parts.caption_probe = c.at;
+        break;
+      case kBodyBelow:
+      case kBodyAbove:
+        parts.body_above = c.part == kBodyAbove;
+        parts.body_probed = true;
+        parts.body_probe = c.at;
+        break;
+      case kBlock:
+        parts.edge = 0;
+        parts.block = IDB_PLAY_AGAIN_BLOCK;
+        parts.block_at = c.at;
+        break;
+    }
+    const std::string what = std::string(part_names[c.part]) + " at the " + c.side + ": " +
+                             Str(c.at);
+    EXPECT_EQ(DetectResultsButton(parts), c.inside ? 'X' : '.') << what;
+    const POINT e{o.x + parts.edge_at.x, o.y + parts.edge_at.y};
+    const bool button = c.inside && c.part != kBlock;
+    const RECT expected = button ? Around(e, 30, -12, 152, 15) : fallback;
+    EXPECT_TRUE(Same(screen.ElementRects[9], expected))
+        << what << ": " << Str(screen.ElementRects[9]);
+  }
+}
+
+// The caption's grey and black and the body's orange, each channel moved up
+// and down to the edge of its tolerance and one past it.
+TEST_F(ScreenReadTest, ResultsColoursMatchedWithinTheirTolerancesOnEachChannel) {
+  struct Colour {
+    const char* what;
+    COLORREF ResultsParts::*part;
+    COLORREF colour;
+    int tolerance;
+  } colours[] = {
+      {"caption grey", &ResultsParts::caption, 0x212121, 5},
+      {"caption black", &ResultsParts::caption, 0x000000, 5},
+      {"body orange", &ResultsParts::body, 0x0096FF, 35},
+  };
+  const char* const channels[] = {"red", "green", "blue"};
+  for (const Colour& c : colours) {
+    for (int channel = 0; channel < 3; ++channel) {
+      for (int sign : {1, -1}) {
+        for (int off : {c.tolerance, c.tolerance + 1}) {
+          int rgb[3] = {GetRValue(c.colour), GetGValue(c.colour), GetBValue(c.colour)};
+          rgb[channel] += sign * off;
+          if (rgb[channel] < 0 || rgb[channel] > 255) continue;
+          ResultsParts parts;
+          parts.*c.part = RGB(rgb[0], rgb[1], rgb[2]);
+          EXPECT_EQ(DetectResultsButton(parts), off == c.tolerance ? 'X' : '.')
+              << c.what << ", " << channels[channel] << " " << sign * off;
+        }
+      }
+    }
   }
 }
 

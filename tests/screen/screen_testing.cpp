@@ -8,6 +8,7 @@
 #include "screen/game_window_finder.h"
 #include "screen/image/capture.h"
 #include "screen/image/color_match.h"
+#include "screen/image/template_search.h"
 #include "screen/image/trans_bmp.h"
 #include "screen/play_settings.h"
 #include "screen/screen_reading.h"
@@ -79,8 +80,42 @@ void Paste(Picture& on, const Picture& templ, POINT centre) {
   const int left = centre.x - templ.width() / 2;
   const int top = centre.y - templ.height() / 2;
   for (int y = 0; y < templ.height(); ++y) {
-    for (int x = 0; x < templ.width(); ++x) on.SetPixel(left + x, top + y, templ.GetPixel(x, y));
+    for (int x = 0; x < templ.width(); ++x) {
+      const int px = left + x, py = top + y;
+      if (px < 0 || py < 0 || px >= on.width() || py >= on.height()) continue;
+      on.SetPixel(px, py, templ.GetPixel(x, y));
+    }
   }
+}
+
+Picture Shifted(const Picture& templ, int count, int by) {
+  Picture p = templ;
+  const int area = p.width() * p.height();
+  for (int i = 0; i < count && i < area; ++i) {
+    const int x = i % p.width(), y = i / p.width();
+    const COLORREF c = p.GetPixel(x, y);
+    const int g = GetGValue(c) + by <= 255 ? GetGValue(c) + by : GetGValue(c) - by;
+    p.SetPixel(x, y, RGB(GetRValue(c), g, GetBValue(c)));
+  }
+  return p;
+}
+
+std::vector<SpoiltTemplate> AtTheEdgesOf(const Picture& templ, int tolerance, int percent) {
+  const int area = templ.width() * templ.height();
+  const int allowed = FuzzyAllowance(percent, area);
+  const std::string t = std::to_string(tolerance);
+  std::vector<SpoiltTemplate> out;
+  out.push_back({"every pixel " + t + " off", Shifted(templ, area, tolerance), true});
+  out.push_back(
+      {"every pixel " + std::to_string(tolerance + 1) + " off", Shifted(templ, area, tolerance + 1),
+       false});
+  if (allowed > 0) {
+    out.push_back({std::to_string(allowed) + " of " + std::to_string(area) + " pixels beyond " + t,
+                   Shifted(templ, allowed, tolerance + 1), true});
+  }
+  out.push_back({std::to_string(allowed + 1) + " of " + std::to_string(area) + " pixels beyond " + t,
+                 Shifted(templ, allowed + 1, tolerance + 1), false});
+  return out;
 }
 
 std::string Str(RECT r) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/wintypes.h"
 #include "practice/practice_board.h"
@@ -28,8 +29,23 @@ Picture InChromeWindow(const Picture& page);
 Picture RenderInWindow(const practice::PracticeBoard& b);
 
 // Copies templ onto the picture with its centre pixel (width / 2,
-// height / 2) at `centre`.
+// height / 2) at `centre`; what falls beyond the picture is left out.
 void Paste(Picture& on, const Picture& templ, POINT centre);
+
+// The template with its first `count` pixels (row order) moved by `by` on
+// the green channel: up, or down where up would leave 0-255.
+Picture Shifted(const Picture& templ, int count, int by);
+
+// The template changed just inside and just outside what a search at this
+// tolerance and percentage (0: exact) still takes: every pixel moved by the
+// tolerance, and by one more; as many pixels as the percentage allows moved
+// beyond the tolerance, and one more.
+struct SpoiltTemplate {
+  std::string what;
+  Picture picture;
+  bool found;  // what the search must answer
+};
+std::vector<SpoiltTemplate> AtTheEdgesOf(const Picture& templ, int tolerance, int percent);
 
 // Rectangles and points as "(l,t,r,b)" and "(x,y)" for failure messages,
 // and their comparison.

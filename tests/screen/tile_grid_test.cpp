@@ -343,7 +343,9 @@ TEST(FindFreeSheetSlot, CellsAndLayoutsBeyondTheIntRange) {
     POINT out{-1, -1};
     EXPECT_EQ(GameScreen::FindFreeSheetSlot(c.sheet, out, c.w, c.h, c.rows, c.columns), c.found)
         << c.w << " x " << c.h << ", " << c.rows << " x " << c.columns;
-    if (c.found) EXPECT_EQ(out.x, kW + kW / 2);
+    if (c.found) {
+      EXPECT_EQ(out.x, kW + kW / 2);
+    }
   }
 }
 

@@ -27,6 +27,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   }
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    if (window.TakeAccelerator(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

@@ -43,18 +43,26 @@ bool WriteAll(HANDLE f, const std::string& s) {
          written == s.size();
 }
 
+// A truth that could not be written is tried again after this long.
+constexpr UINT_PTR kTruthRetryTimer = 1;
+constexpr UINT kTruthRetryMs = 20;
+
 // Rewrites a file whole: the text goes into a file beside it, which then
-// replaces the old one, so a reader never sees half a truth.
-void ReplaceFile(const std::string& path, const std::string& text) {
+// replaces the old one, so a reader never sees half a truth. False when the
+// file was not replaced, as while a reader holds it open without letting it
+// be deleted.
+bool ReplaceFile(const std::string& path, const std::string& text) {
   std::string temp = path + ".new";
   HANDLE f = CreateFileA(temp.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
                          nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return;
+  if (f == INVALID_HANDLE_VALUE) return false;
   bool ok = WriteAll(f, text);
   CloseHandle(f);
   if (!ok || !MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
     DeleteFileA(temp.c_str());
+    return false;
   }
+  return true;
 }
 
 BrowserWindow* Bound(HWND w, UINT msg, LPARAM lp) {
@@ -150,9 +158,6 @@ LRESULT BrowserWindow::OnTop(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETFOCUS:
       if (page_ != nullptr) SetFocus(page_);
       return 0;
-    case WM_KEYDOWN:
-      if (OnKey(wp)) return 0;
-      break;
     case WM_PAINT: {
       PaintDC dc(w);
       PaintFurniture(dc);
@@ -161,6 +166,13 @@ LRESULT BrowserWindow::OnTop(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case kWriteTruthMessage:
       Refresh(true);
       return 0;
+    case WM_TIMER:
+      if (wp == kTruthRetryTimer) {
+        KillTimer(w, kTruthRetryTimer);
+        WriteTruth(false);
+        return 0;
+      }
+      break;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -182,9 +194,6 @@ LRESULT BrowserWindow::OnPage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
       PaintPage(dc);
       return 0;
     }
-    case WM_KEYDOWN:
-      if (OnKey(wp)) return 0;
-      break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       SetFocus(w);
@@ -210,6 +219,12 @@ LRESULT BrowserWindow::OnPage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
   }
   return DefWindowProcA(w, msg, wp, lp);
+}
+
+bool BrowserWindow::TakeAccelerator(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+  if (msg.hwnd != top_ && !IsChild(top_, msg.hwnd)) return false;
+  return OnKey(msg.wParam);
 }
 
 bool BrowserWindow::OnKey(WPARAM key) {
@@ -333,10 +348,17 @@ void BrowserWindow::WriteTruth(bool force) {
   facts.page = POINT{inner.left - outer.left, inner.top - outer.top};
   std::string text = TruthText(board_, facts);
   std::string body = text.substr(text.find('\n') + 1);
+  force = force || truth_unwritten_;
   if (!force && body == last_truth_) return;
+  // A truth the file did not take is not lost: it, or a newer one, is
+  // written at the next try, and its frame number counts only once written.
+  truth_unwritten_ = !ReplaceFile(options_.truth_path, text);
+  if (truth_unwritten_) {
+    SetTimer(top_, kTruthRetryTimer, kTruthRetryMs, nullptr);
+    return;
+  }
   last_truth_ = body;
   ++truth_frames_;
-  ReplaceFile(options_.truth_path, text);
 }
 
 }  // namespace practice

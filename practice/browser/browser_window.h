@@ -3,8 +3,10 @@
 // above a child window in which the page is painted. The page is the
 // practice board; mouse messages on the child drive it in page coordinates.
 //
-// Keys, taken by whichever of the two windows has the focus (the page child
-// takes it whenever the top-level window gets it):
+// Keys, taken in the message loop before they are dispatched, as a browser
+// takes its accelerators while it is in front, whichever of its windows has
+// the focus, or none (the keys then come to the top-level window as system
+// keys):
 //   Ctrl+0  zoom 100 %, the only way out of the start zoom
 //   F5      reload: the deal on the board is lost and the flow starts again
 //           at an undealt deck (PracticeBoard::Reload)
@@ -41,6 +43,9 @@ class BrowserWindow {
   // Registers the classes and shows the window; false with a message.
   bool Create(HINSTANCE instance, std::string* error);
   HWND top() const { return top_; }
+  // The message loop's look at a message before it is dispatched: true when
+  // it was a key down of the browser's accelerators, which is then done.
+  bool TakeAccelerator(const MSG& msg);
 
  private:
   static LRESULT CALLBACK TopProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
@@ -84,6 +89,7 @@ class BrowserWindow {
   } drawn_;
   int truth_frames_ = 0;
   std::string last_truth_;  // without its frame line
+  bool truth_unwritten_ = false;  // the last write failed; a timer tries again
 };
 
 }  // namespace practice

@@ -13,7 +13,8 @@
 // "turn the waste over", "deal 4", "reload"). A deal is given up by its GIVE
 // UP button or by a reload (F5) while it is dealt.
 //
-// Truth file (rewritten whole whenever the frame changes; the last line is
+// Truth file (rewritten whole whenever the frame changes, and tried again
+// while a reader's open file refuses the replacement; the last line is
 // "end"):
 //   frame <n>                 how many truths were written before, from 0
 //   zoom <percent>

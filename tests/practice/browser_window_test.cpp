@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,11 +38,18 @@ std::string TempFile(const char* name) {
          name;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+// Opened so that the browser can replace the file while it is read.
+std::string ReadWholeFile(const std::string& path) {
+  std::string text;
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return text;
+  char buffer[4096];
+  DWORD n = 0;
+  while (ReadFile(f, buffer, sizeof buffer, &n, nullptr) && n > 0) text.append(buffer, n);
+  CloseHandle(f);
+  return text;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -111,8 +117,9 @@ class Browser {
   }
 
   HWND top() const { return top_; }
-  std::string Truth() const { return ReadFile(truth_); }
-  std::vector<std::string> Log() const { return Lines(ReadFile(log_)); }
+  const std::string& truth_path() const { return truth_; }
+  std::string Truth() const { return ReadWholeFile(truth_); }
+  std::vector<std::string> Log() const { return Lines(ReadWholeFile(log_)); }
   bool LogHas(const std::string& line) const {
     for (const std::string& l : Log()) {
       if (l == line) return true;
@@ -135,6 +142,13 @@ class Browser {
   HWND top_ = nullptr;
 };
 
+// The move log, a line for each move, to show where a wait failed.
+std::string LogText(const Browser& b) {
+  std::string text;
+  for (const std::string& l : b.Log()) text += l + "\n";
+  return text;
+}
+
 void Key(WORD vk, bool up) {
   INPUT in = {};
   in.type = INPUT_KEYBOARD;
@@ -143,20 +157,21 @@ void Key(WORD vk, bool up) {
   SendInput(1, &in, sizeof(INPUT));
 }
 
-void Button(bool up) {
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
-  SendInput(1, &in, sizeof(INPUT));
+// A press or release where the mouse is meant to be. Wine's display driver
+// reports the pointer positions of earlier moves late, and under load one
+// can come between a move and a button record without a position, which
+// then lands where the mouse was before.
+void Button(POINT screen, bool up) {
+  SendMouseAt(screen, up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN);
 }
 
 POINT Plus(POINT a, int dx, int dy) { return POINT{a.x + dx, a.y + dy}; }
 
 void ClickAt(POINT screen) {
   SendMouseAt(screen);
-  Button(false);
+  Button(screen, false);
   Sleep(10);
-  Button(true);
+  Button(screen, true);
 }
 
 // The screen pixels of the page child.
@@ -259,7 +274,8 @@ TEST_F(BrowserWindowTest, ClicksDealAndTurnTheStockAndADragAndADoubleClickArrive
   EXPECT_TRUE(WaitFor([&] {
     std::string waste = TruthValue(browser_->Truth(), "waste");
     return std::count(waste.begin(), waste.end(), '@') == 3;
-  })) << "three cards turned";
+  })) << "three cards turned; the waste: " << TruthValue(browser_->Truth(), "waste")
+       << "\nthe log:\n" << LogText(*browser_);
 
   Klondike k = DealKlondike(MixSeed(7, 0));
   PracticeBoard shown;
@@ -268,10 +284,10 @@ TEST_F(BrowserWindowTest, ClicksDealAndTurnTheStockAndADragAndADoubleClickArrive
   POINT m = TableauCardMarker(o, k, 0, 0);
   POINT from = Plus(page, m.x - 24, m.y + 8), to = Plus(page, o.x + 5, o.y - 440);
   SendMouseAt(from);
-  Button(false);
+  Button(from, false);
   SendMouseAt(Plus(from, (to.x - from.x) / 2, (to.y - from.y) / 2));
   SendMouseAt(to);
-  Button(true);
+  Button(to, true);
   ASSERT_TRUE(WaitFor([&] {
     return browser_->LogHas("deal 0 refused drag drag 1 from column 0 to nowhere");
   }));
@@ -279,11 +295,12 @@ TEST_F(BrowserWindowTest, ClicksDealAndTurnTheStockAndADragAndADoubleClickArrive
   m = TableauCardMarker(o, k, 6, 0);
   Card c = k.columns[6].face_up.back();
   std::string card = std::string(1, RankLetter(c.rank)) + c.suit;
-  SendMouseAt(Plus(page, m.x - 24, m.y + 8));
-  Button(false);
-  Button(true);
-  Button(false);
-  Button(true);
+  POINT at = Plus(page, m.x - 24, m.y + 8);
+  SendMouseAt(at);
+  Button(at, false);
+  Button(at, true);
+  Button(at, false);
+  Button(at, true);
   ASSERT_TRUE(WaitFor([&] {
     for (const std::string& l : browser_->Log()) {
       if (l.find("double-click double click on column 6 (" + card + ")") != std::string::npos) {
@@ -291,7 +308,7 @@ TEST_F(BrowserWindowTest, ClicksDealAndTurnTheStockAndADragAndADoubleClickArrive
       }
     }
     return false;
-  })) << "the second press arrives as a double click";
+  })) << "the second press arrives as a double click; the log:\n" << LogText(*browser_);
 }
 
 TEST_F(BrowserWindowTest, F5ReloadsAndTheDealIsGivenUp) {
@@ -305,6 +322,34 @@ TEST_F(BrowserWindowTest, F5ReloadsAndTheDealIsGivenUp) {
   EXPECT_EQ(log.back().rfind("deal 0 end given up moves ", 0), 0u) << log.back();
   EXPECT_TRUE(WaitFor([&] { return TruthValue(browser_->Truth(), "deal") == "1 dealt 0 moves 0"; }));
   EXPECT_EQ(TruthValue(browser_->Truth(), "flags"), "............X......");
+}
+
+// With no window of the browser holding the focus, keys come to the
+// top-level window as system keys; the browser takes them all the same.
+TEST_F(BrowserWindowTest, F5AsASystemKeyToTheTopLevelWindowReloadsToo) {
+  PostMessageA(browser_->top(), WM_SYSKEYDOWN, VK_F5, 1);
+  PostMessageA(browser_->top(), WM_SYSKEYUP, VK_F5, 0xC0000001);
+  EXPECT_TRUE(WaitFor([&] { return browser_->LogHas("deal 1 taken reload reload"); }))
+      << "the reload of deal 1; the log:\n" << LogText(*browser_);
+}
+
+// A reader that holds the truth file open without letting it be replaced
+// only delays the truth: once the file is let go, it is written.
+TEST_F(BrowserWindowTest, ATruthTheFileRefusedIsWrittenOnceTheReaderLetsGo) {
+  HWND top = browser_->top();
+  std::string frame = TruthValue(browser_->Truth(), "frame");
+  HANDLE held = CreateFileA(browser_->truth_path().c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  DWORD_PTR result = 0;
+  // Sent, so the browser has tried the write before the file is let go.
+  EXPECT_NE(SendMessageTimeoutA(top, kWriteTruthMessage, 0, 0, SMTO_NORMAL, 5000, &result), 0)
+      << "the browser answers the request for its truth";
+  EXPECT_EQ(TruthValue(browser_->Truth(), "frame"), frame) << "the held file was not replaced";
+  CloseHandle(held);
+  EXPECT_TRUE(WaitFor([&] { return TruthValue(browser_->Truth(), "frame") != frame; }))
+      << "a truth newer than frame " << frame;
 }
 
 TEST_F(BrowserWindowTest, ResizingTheWindowResizesThePageAndTheTruthCanBeAskedFor) {

@@ -88,7 +88,10 @@ TEST_F(SkinnedWindow, NewFacesShowAtTheNextPaintAndReleaseTheCapture) {
   b.Invalidate(true);
   b.UpdateWindow();
   EXPECT_EQ(ButtonPixels(b), LoadBitmapResource(IDB_STOP_NORMAL));
-  // The mouse is still there: its next move lights the new hover face.
+  // The mouse is still there: its next move lights the new hover face. The
+  // move is sent here, as no move is sure to come by itself.
+  const POINT centre = CentreOnScreen(b.hwnd());
+  SendMouseAt(POINT{centre.x + 1, centre.y});
   EXPECT_TRUE(ShowsFace(b, IDB_STOP_HOVER));
   SendMouseAt(kAway);
 }

@@ -104,12 +104,13 @@ inline void MouseTo(POINT screen) {
   Wait(20);
 }
 
+// The press and the release carry the point: under Wine a late report of
+// an earlier pointer position can come between the move and a button
+// record without one, which would then land there.
 inline void ClickAt(POINT screen) {
   MouseTo(screen);
-  INPUT in[2] = {};
-  in[0].type = in[1].type = INPUT_MOUSE;
-  in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  INPUT in[2] = {MouseRecordAt(screen, MOUSEEVENTF_LEFTDOWN),
+                 MouseRecordAt(screen, MOUSEEVENTF_LEFTUP)};
   SendInput(2, in, sizeof(INPUT));
   Wait(30);
 }

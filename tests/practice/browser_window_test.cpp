@@ -19,6 +19,7 @@
 #include "practice/klondike.h"
 #include "practice/practice_board.h"
 #include "screen/image/capture.h"
+#include "tests/wine/wine_process.h"
 
 namespace {
 
@@ -36,20 +37,6 @@ std::string TempFile(const char* name) {
   GetTempPathA(MAX_PATH, folder);
   return std::string(folder) + "tarrowin_browser_" + std::to_string(GetCurrentProcessId()) + "_" +
          name;
-}
-
-// Opened so that the browser can replace the file while it is read.
-std::string ReadWholeFile(const std::string& path) {
-  std::string text;
-  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return text;
-  char buffer[4096];
-  DWORD n = 0;
-  while (ReadFile(f, buffer, sizeof buffer, &n, nullptr) && n > 0) text.append(buffer, n);
-  CloseHandle(f);
-  return text;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -118,8 +105,8 @@ class Browser {
 
   HWND top() const { return top_; }
   const std::string& truth_path() const { return truth_; }
-  std::string Truth() const { return ReadWholeFile(truth_); }
-  std::vector<std::string> Log() const { return Lines(ReadWholeFile(log_)); }
+  std::string Truth() const { return wine_process::ReadSharedFile(truth_); }
+  std::vector<std::string> Log() const { return Lines(wine_process::ReadSharedFile(log_)); }
   bool LogHas(const std::string& line) const {
     for (const std::string& l : Log()) {
       if (l == line) return true;

@@ -32,12 +32,13 @@ TEST_F(SkinnedWindow, TheFaceLightsWhileTheMouseIsOverTheButton) {
 
 TEST_F(SkinnedWindow, APressShowsThePressedFaceAndTheClickIsTheDialogsCommand) {
   CBitmapBtn& b = dialog_.play_hint();
-  SendMouseAt(CentreOnScreen(b.hwnd()));
+  const POINT centre = CentreOnScreen(b.hwnd());
+  SendMouseAt(centre);
   ASSERT_TRUE(ShowsFace(b, IDB_PLAY_HINT_HOVER));
-  MouseButton(true);
+  MouseButtonAt(centre, true);
   EXPECT_TRUE(ShowsFace(b, IDB_PLAY_HINT_PRESSED)) << "pressed wins over hover";
   EXPECT_TRUE(dialog_.commands.empty());
-  MouseButton(false);
+  MouseButtonAt(centre, false);
   ASSERT_TRUE(PumpUntil([this] { return !dialog_.commands.empty(); }));
   EXPECT_EQ(dialog_.commands[0].id, static_cast<UINT>(IDC_PLAY_HINT_BUTTON));
   EXPECT_EQ(dialog_.commands[0].code, static_cast<UINT>(BN_CLICKED));
@@ -52,9 +53,10 @@ TEST_F(SkinnedWindow, ADisabledButtonShowsItsDisabledFace) {
   b.EnableWindow(false);
   EXPECT_TRUE(ShowsFace(b, IDB_COLLAPSE_DISABLED));
   // A click on it is no command.
-  SendMouseAt(CentreOnScreen(b.hwnd()));
-  MouseButton(true);
-  MouseButton(false);
+  const POINT centre = CentreOnScreen(b.hwnd());
+  SendMouseAt(centre);
+  MouseButtonAt(centre, true);
+  MouseButtonAt(centre, false);
   WaitPumping(50);
   EXPECT_TRUE(dialog_.commands.empty());
   b.EnableWindow(true);
@@ -66,13 +68,15 @@ TEST_F(SkinnedWindow, ADragThatEntersTheButtonDoesNotLightIt) {
   CBitmapBtn& b = dialog_.autoplay();
   RECT r;
   GetWindowRect(b.hwnd(), &r);
-  SendMouseAt(POINT{r.left - 40, (r.top + r.bottom) / 2});  // on the skin, left of the button
-  MouseButton(true);
-  SendMouseAt(CentreOnScreen(b.hwnd()));
+  const POINT skin{r.left - 40, (r.top + r.bottom) / 2};  // on the skin, left of the button
+  SendMouseAt(skin);
+  MouseButtonAt(skin, true);
+  const POINT centre = CentreOnScreen(b.hwnd());
+  SendMouseAt(centre);
   WaitPumping(50);
   EXPECT_FALSE(b.hover());
   EXPECT_TRUE(ShowsFace(b, IDB_AUTOPLAY_NORMAL));
-  MouseButton(false);
+  MouseButtonAt(centre, false);
   SendMouseAt(kAway);
   WaitPumping(20);
 }

@@ -55,7 +55,7 @@ class MainDialogPlayTest : public ::testing::Test {
         << "status: " << dialog_.slot_text(kStatusSlot);
   }
   void TearDown() override {
-    MouseButton(false);
+    MouseButtonAt(POINT{1200, 1000}, false);
     if (dialog_.hwnd() != nullptr) {
       if (AutoPlayOn) dialog_.ToggleAutoPlay();
       SendMessageA(dialog_.hwnd(), WM_CLOSE, 0, 0);
@@ -67,11 +67,12 @@ class MainDialogPlayTest : public ::testing::Test {
 
   // A real click on one of the dialog's buttons.
   void Click(int id) {
-    SendMouseAt(CentreOnScreen(dialog_.GetDlgItem(id)));
+    const POINT centre = CentreOnScreen(dialog_.GetDlgItem(id));
+    SendMouseAt(centre);
     PumpFor(40);
-    MouseButton(true);
+    MouseButtonAt(centre, true);
     PumpFor(40);
-    MouseButton(false);
+    MouseButtonAt(centre, false);
     PumpFor(40);
   }
   // Waits, pumping, until the board has taken more than n moves.
@@ -189,16 +190,17 @@ TEST_F(MainDialogPlayTest, HoldingTheMouseButtonStopsAutoPlayExceptOverItsButton
     Click(IDC_AUTOPLAY_BUTTON);
     ASSERT_TRUE(AutoPlayOn);
     PumpFor(700);
-    SendMouseAt(c.over_button ? CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON))
-                          : POINT{150, 900});
+    const POINT held = c.over_button ? CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON))
+                                     : POINT{150, 900};
+    SendMouseAt(held);
     PumpFor(50);
-    MouseButton(true);
+    MouseButtonAt(held, true);
     PumpFor(800);  // AutoPlay ticks see the button held and start the hold's clock
     EXPECT_TRUE(AutoPlayOn);
     dialog_.tick_offset += 3100;  // three seconds on
     PumpFor(800);
     EXPECT_EQ(AutoPlayOn, c.over_button);
-    MouseButton(false);
+    MouseButtonAt(held, false);
     PumpFor(100);
     EXPECT_FALSE(AutoPlayOn) << "over its button the release is a click, which stops it";
     SendMouseAt(POINT{1200, 1000});

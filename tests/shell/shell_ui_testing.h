@@ -62,11 +62,11 @@ inline void Repaint(HWND w) {
   UpdateWindow(w);
 }
 
-inline void MouseButton(bool down) {
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-  SendInput(1, &in, sizeof(INPUT));
+// A press or release of the primary button at a screen point. The record
+// carries the point: under load Wine may report an earlier pointer position
+// late, and a bare press would land there.
+inline void MouseButtonAt(POINT screen, bool down) {
+  SendMouseAt(screen, down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
 }
 
 inline POINT CentreOnScreen(HWND w) {

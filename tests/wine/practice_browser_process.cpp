@@ -11,21 +11,6 @@ namespace practice_process {
 
 namespace {
 
-// Opened so that the writer can replace or extend the file while it is
-// read: a replacement refused would lose that truth.
-std::string ReadWholeFile(const std::string& path) {
-  std::string text;
-  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return text;
-  char buffer[4096];
-  DWORD n = 0;
-  while (ReadFile(f, buffer, sizeof buffer, &n, nullptr) && n > 0) text.append(buffer, n);
-  CloseHandle(f);
-  return text;
-}
-
 bool ParseCard(const std::string& word, TruthCard* c) {
   int x = 0, y = 0;
   if (word.size() < 2 || std::sscanf(word.c_str() + 2, "@%d,%d", &x, &y) != 2) return false;
@@ -183,7 +168,7 @@ Truth PracticeBrowser::ReadTruth() const {
   // The file is replaced whole; a read that finds no whole truth (none
   // written yet, or the replacement under way) is tried again.
   for (int attempt = 0; attempt < 50; ++attempt) {
-    if (ParseTruth(ReadWholeFile(truth_path_), &t)) return t;
+    if (ParseTruth(wine_process::ReadSharedFile(truth_path_), &t)) return t;
     Sleep(2);
   }
   return Truth();
@@ -229,7 +214,7 @@ Truth PracticeBrowser::ClickAt(POINT window_point) const {
 
 std::vector<std::string> PracticeBrowser::LogLines() const {
   std::vector<std::string> lines;
-  std::istringstream in(ReadWholeFile(log_path_));
+  std::istringstream in(wine_process::ReadSharedFile(log_path_));
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -87,12 +87,10 @@ TEST_F(RealWindow, ScreenCaptureReadsThePaintedColour) {
 
 TEST_F(RealWindow, SynthesisedClickArrivesAtTheClientPoint) {
   POINT target = WindowPointToScreen(window_, 57, 33);
-  INPUT in[3] = {};
-  in[0] = MouseRecordAt(target);  // rounds up: the system floors it back
-  in[1].type = INPUT_MOUSE;
-  in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  in[2].type = INPUT_MOUSE;
-  in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  // The move rounds up, so that the system floors it back onto the pixel;
+  // the press and release carry the point as well, as the program's do.
+  INPUT in[3] = {MouseRecordAt(target), MouseRecordAt(target, MOUSEEVENTF_LEFTDOWN),
+                 MouseRecordAt(target, MOUSEEVENTF_LEFTUP)};
   ASSERT_EQ(SendInput(3, in, sizeof(INPUT)), 3u);
   ASSERT_TRUE(PumpUntil([] { return g_received.button_down; })) << "no WM_LBUTTONDOWN arrived";
   POINT expected{57, 33};

@@ -26,6 +26,19 @@ BOOL CALLBACK Accept(HWND w, LPARAM lp) {
 
 }  // namespace
 
+std::string ReadSharedFile(const std::string& path) {
+  std::string text;
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return text;
+  char buffer[4096];
+  DWORD n = 0;
+  while (ReadFile(f, buffer, sizeof buffer, &n, nullptr) && n > 0) text.append(buffer, n);
+  CloseHandle(f);
+  return text;
+}
+
 std::string ZPath(const std::string& unix_path) {
   std::string path = "Z:" + unix_path;
   for (char& c : path) {

@@ -9,6 +9,12 @@
 
 namespace wine_process {
 
+// The whole text of a file that another program writes: opened with every
+// share mode, so that the writer's replacement or extension of the file is
+// never refused while it is read (a refused replacement would lose that
+// write). Empty when there is no such file.
+std::string ReadSharedFile(const std::string& path);
+
 // A path the build gave as a Unix path, reached through drive Z:.
 std::string ZPath(const std::string& unix_path);
 

@@ -48,9 +48,25 @@ POINT Cursor() {
   return p;
 }
 
+// Puts the pointer where no test window will be before that window is
+// made. A window that appears under the pointer is told where the pointer
+// is; its thread passes that on as a mouse move, on a loaded machine only
+// after the test has moved the cursor, and the cursor jumps back there.
+// GetCursorPos asks the display, so the move has reached it before the
+// window is made.
+struct PointerAway {
+  PointerAway() {
+    SetCursorPos(5, 5);
+    POINT p;
+    GetCursorPos(&p);
+  }
+};
+
 class RealInput : public ::testing::Test {
  protected:
   static constexpr int kLeft = 100, kTop = 100;
+
+  PointerAway away_;  // before the window
 
   void SetUp() override {
     log.ToFront();
@@ -225,7 +241,8 @@ TEST_F(RealInput, RandomClicksLandInsideTheirBoxes) {
   }
 }
 
-TEST_F(RealInput, EveryPixelOfTheScreenCanBeReached) {
+// The cursor alone: no window is needed to see where it lands.
+TEST(RealCursor, EveryPixelOfTheScreenCanBeReached) {
   int w = GetSystemMetrics(SM_CXSCREEN);
   int h = GetSystemMetrics(SM_CYSCREEN);
   for (int x = 0; x < w; ++x) {

@@ -21,11 +21,11 @@ CAboutDlg::CAboutDlg(HWND parent) : CDialog(IDD_ABOUT_DIALOG, parent) {}
 
 CAboutDlg::~CAboutDlg() = default;
 
-bool CAboutDlg::CursorIn(int link_id) const {
-  POINT cursor;
-  GetCursorPos(&cursor);
+bool CAboutDlg::LinkAt(int link_id, POINT client) const {
+  POINT screen = client;
+  ClientToScreen(hwnd(), &screen);
   RECT area;
-  return ::GetWindowRect(GetDlgItem(link_id), &area) && PtInRect(&area, cursor);
+  return ::GetWindowRect(GetDlgItem(link_id), &area) && PtInRect(&area, screen);
 }
 
 void CAboutDlg::PaintLink(HDC dc, int link_id, const char* text) {
@@ -69,17 +69,22 @@ void CAboutDlg::OnPaint() {
   ShowNotice(IDC_ABOUT_SECOND_NOTICE, kTrademarkNotice);
 }
 
-void CAboutDlg::OnMouseMove(UINT, POINT) {
-  if (CursorIn(IDC_ABOUT_WEBSITE_LINK) || CursorIn(IDC_ABOUT_CONTACT_LINK)) {
+// Both take the point the message carries, where the mouse was when it
+// moved or pressed, rather than asking for the cursor afterwards: by then
+// the cursor may be elsewhere (under Wine, a late report of an earlier
+// position can stand in for it), and the click would open the wrong page
+// or none.
+void CAboutDlg::OnMouseMove(UINT, POINT point) {
+  if (LinkAt(IDC_ABOUT_WEBSITE_LINK, point) || LinkAt(IDC_ABOUT_CONTACT_LINK, point)) {
     SetCursor(LoadCursorA(nullptr, IDC_HAND));
   }
   Default();
 }
 
-void CAboutDlg::OnLButtonDown(UINT, POINT) {
-  if (CursorIn(IDC_ABOUT_WEBSITE_LINK)) {
+void CAboutDlg::OnLButtonDown(UINT, POINT point) {
+  if (LinkAt(IDC_ABOUT_WEBSITE_LINK, point)) {
     ShellExecuteA(nullptr, "open", kWebsiteAddress, "", nullptr, SW_SHOW);
-  } else if (CursorIn(IDC_ABOUT_CONTACT_LINK)) {
+  } else if (LinkAt(IDC_ABOUT_CONTACT_LINK, point)) {
     ShellExecuteA(nullptr, "open", kContactAddress, "", nullptr, SW_SHOW);
   }
   Default();

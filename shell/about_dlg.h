@@ -28,8 +28,9 @@ class CAboutDlg : public CDialog {
   void OnLButtonDown(UINT flags, POINT point) override;
 
  private:
-  // The screen rectangle of a link area, and whether the cursor is in it.
-  bool CursorIn(int link_id) const;
+  // Whether a point of the dialog's client area lies in a link area (the
+  // link control's window rectangle).
+  bool LinkAt(int link_id, POINT client) const;
   void PaintLink(HDC dc, int link_id, const char* text);
   void ShowNotice(int id, const char* text);
 

@@ -180,6 +180,24 @@ TEST(AboutBox, AClickOnALinkOpensItsPage) {
   EXPECT_STREQ(kContactAddress, "https://www.tarrowin.example/contact-support.php");
 }
 
+// The click's own point decides, not where the cursor is by the time the
+// press is handled.
+TEST(AboutBox, AClickOpensTheLinkItWasMadeOnWhereverTheCursorIsNow) {
+  test_shell::PageRecording recording(test_shell::WinePath(TW_PAGE_RECORDER));
+  CAboutDlg dialog;
+  std::vector<std::string> pages;
+  RunModal(dialog, [&](HWND w) {
+    MouseTo(CentreOf(GetDlgItem(w, IDC_ABOUT_FIRST_NOTICE)));
+    POINT link = CentreOf(GetDlgItem(w, IDC_ABOUT_CONTACT_LINK));
+    ScreenToClient(w, &link);
+    SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(link.x, link.y));
+    SendMessageA(w, WM_LBUTTONUP, 0, MAKELPARAM(link.x, link.y));
+    pages = recording.WaitForPages(1);
+    Key(VK_ESCAPE);
+  });
+  EXPECT_EQ(pages, std::vector<std::string>{kContactAddress});
+}
+
 TEST(AboutBox, EscapeClosesIt) {
   CAboutDlg dialog;
   INT_PTR result = RunModal(dialog, [&](HWND) { Key(VK_ESCAPE); });

@@ -8,21 +8,20 @@
 #include "model/engine.h"
 #include "model/screen_elements.h"
 #include "model/shared_values.h"
+#include "practice/board_input.h"
 #include "practice/truth.h"
+#include "screen/action_player.h"
 #include "screen/game_screen.h"
 #include "screen/image/capture.h"
+#include "screen/input/input_device.h"
+#include "screen/play_settings.h"
 
 namespace practice {
 
 namespace {
 
-// The action player's repeat watch: this many repeats of one clicked move
-// point on the card board raise MoveStuck.
-constexpr int kStuckRepeats = 12;
-
 POINT Plus(POINT p, POINT d) { return POINT{p.x + d.x, p.y + d.y}; }
 POINT Minus(POINT p, POINT d) { return POINT{p.x - d.x, p.y - d.y}; }
-POINT Centre(Box b) { return POINT{(b.left + b.right) / 2, (b.top + b.bottom) / 2}; }
 
 void ResetSharedValues() {
   ScreenBoard.Clear();
@@ -41,9 +40,32 @@ void ResetSharedValues() {
   MoveTo.store(POINT{-1, -1});
 }
 
+// The located game as the action player sees it: the frame's truth, with
+// the rectangles the detectors would have found.
+class BoardGame : public PlayedGame {
+ public:
+  BoardGame(const BoardTruth& truth, POINT offset, HWND window)
+      : truth_(truth), offset_(offset), window_(window) {}
+  bool IsValid() override { return true; }
+  bool IsActive() override { return true; }
+  HWND Window() override { return window_; }
+  int State() override { return truth_.screen_state; }
+  RECT ElementRect(int k) override {
+    Box b = ElementClickRect(truth_, k);
+    return RECT{b.left + offset_.x, b.top + offset_.y, b.right + offset_.x, b.bottom + offset_.y};
+  }
+
+ private:
+  const BoardTruth& truth_;
+  POINT offset_;
+  HWND window_;
+};
+
 class Assistant {
  public:
-  Assistant(PracticeBoard& board, POINT offset) : board_(board), offset_(offset) {}
+  Assistant(PracticeBoard& board, POINT offset)
+      : board_(board), offset_(offset), input_(board, offset), scope_(input_),
+        game_(truth_, offset, input_.window()) {}
 
   // One screen read: the flags text, with the detectors' side effects.
   std::string Read() {
@@ -74,6 +96,8 @@ class Assistant {
 
   // One AutoPlay step; false when it played nothing.
   bool Step(std::string* what) {
+    // The time of one AutoPlay period passes between two steps.
+    input_.Wait(static_cast<unsigned>(PlaySpeed) * 301u);
     std::string flags = Read();
     ActionList list = engine_.NextActions(flags);
     *what = flags;
@@ -83,9 +107,12 @@ class Assistant {
       if (MoveFrom.load().x <= -1 || MoveFrom.load().y <= -1) return false;
       list = ActionList{kActionPlayMove};
     }
-    bool played = false;
-    for (int action : list) played = Play(action, what) || played;
-    return played;
+    if (list.empty()) return false;
+    for (int action : list) Describe(action, what);
+    if (list.front() == kActionGiveUp) gave_up_stuck_ = MoveStuck.load();
+    const int presses = input_.presses();
+    player_.Play(list, game_);
+    return input_.presses() != presses;
   }
 
  private:
@@ -99,69 +126,40 @@ class Assistant {
     int height = offset_.y + offset_.x + page.height() + 1;
     if (WindowCapture.width() != width || WindowCapture.height() != height) {
       WindowCapture = Picture(width, height);
+      input_.SetWindowSize(width, height);
     }
     for (int y = 0; y < page.height(); ++y) {
       std::memcpy(WindowCapture.row(y + offset_.y) + offset_.x * 3, page.row(y),
                   static_cast<size_t>(page.width()) * 3);
     }
     read_log_size_ = board_.log().size();
-    screen_.GameWindow = reinterpret_cast<HWND>(static_cast<intptr_t>(1));
+    screen_.GameWindow = input_.window();
     screen_.GameOrigin = origin_;
     screen_.ReadBoard();
   }
 
-  POINT ToPage(POINT window) const { return Minus(window, offset_); }
-
-  bool Play(int action, std::string* what) {
-    if (action == kActionPlayMove) {
-      POINT from = MoveFrom.load(), to = MoveTo.load();
-      if (from.x <= -1 || from.y <= -1) return false;
-      POINT a = ToPage(from);
-      if (to.x > -1 && to.y > -1) {
-        POINT b = ToPage(to);
-        board_.MouseDown(a.x, a.y);
-        board_.MouseMove(a.x + (b.x - a.x) / 2, a.y + (b.y - a.y) / 2);
-        board_.MouseMove(b.x + 1, b.y - 1);
-        board_.MouseMove(b.x, b.y);
-        board_.MouseUp(b.x, b.y);
-        *what += " drag " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " +
-                 std::to_string(to.x) + "," + std::to_string(to.y);
-        return true;
-      }
-      if (PointsEqual(from, Element13Point.load())) {
-        board_.Click(a.x, a.y);
-      } else {
-        board_.DoubleClickAt(a.x, a.y);
-      }
-      *what += " click " + std::to_string(from.x) + "," + std::to_string(from.y);
-      if (PointsEqual(from, last_played_) && !MoveStuck.load() && truth_.screen_state == 4) {
-        if (++repeats_ >= kStuckRepeats) {
-          MoveStuck.store(true);
-          repeats_ = 0;
-        }
-      } else {
-        repeats_ = 0;
-      }
-      last_played_ = from;
-      return true;
+  static void Describe(int action, std::string* what) {
+    if (action != kActionPlayMove) {
+      *what += " element " + std::to_string(action);
+      return;
     }
-    if (action < 0 || action > 18) return false;
-    if (action == kActionGiveUp) gave_up_stuck_ = MoveStuck.load();
-    POINT p = Centre(ElementClickRect(truth_, action));
-    board_.Click(p.x, p.y);
-    *what += " element " + std::to_string(action);
-    return true;
+    POINT from = MoveFrom.load(), to = MoveTo.load();
+    *what += " " + std::string(to.x > -1 && to.y > -1 ? "drag " : "click ") +
+             std::to_string(from.x) + "," + std::to_string(from.y);
+    if (to.x > -1 && to.y > -1) *what += " to " + std::to_string(to.x) + "," + std::to_string(to.y);
   }
 
   PracticeBoard& board_;
   POINT offset_;
+  BoardInput input_;
+  ScopedInputDevice scope_;
   Engine engine_;
   GameScreen screen_;
   BoardTruth truth_;
+  BoardGame game_;
+  ActionPlayer player_;
   POINT origin_{0, 0};
   bool element13_absent_ = true;
-  POINT last_played_{-1, -1};
-  int repeats_ = 0;
   size_t read_log_size_ = 0;
   Picture page_;
 
@@ -191,6 +189,10 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options,
                            const std::function<void(const std::string&)>& trace) {
   ResetSharedValues();
   WindowCapture = Picture();
+  // The action player plays only while AutoPlay runs, on past deal ends.
+  AutoPlayOn = true;
+  PlayOneMove = false;
+  AlwaysPlayAgain = true;
   PracticeBoard board(options.board);
   if (options.from_position) board.SetPosition(options.position);
   Assistant assistant(board, options.page_offset);
@@ -243,6 +245,7 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options,
     }
     report.deals.push_back(out);
   }
+  AutoPlayOn = false;
   return report;
 }
 

@@ -2,10 +2,10 @@
 // frame, reads it as the screen reader does (the board reader on the frame
 // placed in a browser window, the flags from the frame's truth with the
 // detectors' click points and element-13 count), asks the engine for the
-// next actions, waits for its solve thread, and plays the answer on the
-// board as the action player does (drags, double clicks, single clicks at
-// element 13, element clicks at the centre of their rectangles, the repeat
-// watch that raises MoveStuck). It shows whether the engine's own signals
+// next actions, waits for its solve thread, and plays the answer with the
+// program's own action player, whose input reaches the board as the
+// practice browser's page gets it (BoardInput). Only the input device
+// differs from the live program. It shows whether the engine's own signals
 // end every deal.
 #pragma once
 

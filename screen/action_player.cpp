@@ -20,9 +20,26 @@ constexpr unsigned kReloadPause = 6000;
 constexpr BYTE kF5 = 0x74;
 constexpr BYTE kF5Scan = 191;
 
-bool GuardHolds(int action, PlayedGame& game) {
-  return AutoPlayOn && (AlwaysPlayAgain || action != kElementPlayAgain || PlayOneMove) &&
-         game.IsActive();
+bool AnyButtonDown() {
+  InputDevice& device = InputDeviceInUse();
+  return device.ButtonDown(0) || device.ButtonDown(1);
+}
+
+// Before each action: AutoPlay on, play-again only when wanted, no button
+// held, the game in front. A wait is remembered; a stop is none.
+bool GuardHolds(int action, PlayedGame& game, PlayWait* waiting) {
+  if (!AutoPlayOn || !(AlwaysPlayAgain || action != kElementPlayAgain || PlayOneMove)) {
+    return false;
+  }
+  if (AnyButtonDown()) {
+    *waiting = PlayWait::kButtonDown;
+    return false;
+  }
+  if (!game.IsActive()) {
+    *waiting = PlayWait::kNotInFront;
+    return false;
+  }
+  return true;
 }
 
 // A move point is played only when it is set and its whole box lies in the
@@ -34,24 +51,16 @@ bool MovePointUsable(POINT p, PlayedGame& game) {
          device.PointInWindow(game.Window(), p.x + 3, p.y + 3);
 }
 
-// A press or release lands at a random point of its rectangle (from left
-// to right - 1, from top to bottom - 1), so input is sent there only when
-// the whole of that landing area shows the game window: on the screen, and
-// under no other window. Anywhere else it would reach another program.
-bool LandingShowsGame(RECT r, PlayedGame& game) {
-  InputDevice& device = InputDeviceInUse();
-  HWND window = game.Window();
-  const int right = std::max(r.left, r.right - 1);
-  const int bottom = std::max(r.top, r.bottom - 1);
-  const POINT corners[] = {{r.left, r.top}, {right, r.top}, {r.left, bottom}, {right, bottom}};
-  for (POINT corner : corners) {
-    POINT s = device.WindowToScreen(window, corner);
-    if (s.x < 0 || s.y < 0 || s.x >= device.ScreenWidth() || s.y >= device.ScreenHeight()) {
-      return false;
-    }
-    if (device.TopWindowAt(s) != window) return false;
+PlayWait WaitFor(Withheld withheld) {
+  switch (withheld) {
+    case Withheld::kNothing: return PlayWait::kNone;
+    case Withheld::kNoWindow: return PlayWait::kNotLocated;
+    case Withheld::kButtonDown: return PlayWait::kButtonDown;
+    case Withheld::kOffScreen: return PlayWait::kOffScreen;
+    case Withheld::kOwnWindow: return PlayWait::kOwnWindow;
+    case Withheld::kOtherWindow: return PlayWait::kOtherWindow;
   }
-  return true;
+  return PlayWait::kNone;
 }
 
 unsigned PauseBetweenActions() {
@@ -62,12 +71,35 @@ unsigned PauseBetweenActions() {
 
 RECT MoveBox(POINT p) { return RECT{p.x - 3, p.y - 3, p.x + 3, p.y + 3}; }
 
+void RepeatWatch::Played(POINT move_from, POINT move_to, bool on_card_board) {
+  const bool again = PointsEqual(move_from, from) && PointsEqual(move_to, to);
+  if (again && !MoveStuck.load() && on_card_board) {
+    if (++count == kRepeatsToStick) {
+      MoveStuck.store(true);
+      count = 0;
+    }
+  } else {
+    count = 0;
+  }
+  from = move_from;
+  to = move_to;
+}
+
 bool ActionPlayer::Play(const ActionList& list, PlayedGame& game) {
   InputDevice& device = InputDeviceInUse();
-  if (!game.IsValid() || device.ButtonDown(0) || list.empty()) return true;
+  Waiting = PlayWait::kNone;
+  if (list.empty()) return true;
+  if (!game.IsValid()) {
+    Waiting = PlayWait::kNotLocated;
+    return true;
+  }
+  if (device.ButtonDown(0)) {
+    Waiting = PlayWait::kButtonDown;
+    return true;
+  }
   for (size_t i = 0; i < list.size(); ++i) {
     int action = list[i];
-    if (!GuardHolds(action, game)) return true;
+    if (!GuardHolds(action, game, &Waiting)) return true;
     if (action == kActionPlayMove) {
       PlayMove(game);
     } else {
@@ -78,19 +110,25 @@ bool ActionPlayer::Play(const ActionList& list, PlayedGame& game) {
   return true;
 }
 
+// Whether an input routine sent all it was asked to; what it held back is
+// remembered.
+bool ActionPlayer::Sent(bool sent) {
+  if (!sent) Waiting = WaitFor(LastWithheld());
+  return sent;
+}
+
 void ActionPlayer::PlayMove(PlayedGame& game) {
   POINT from = MoveFrom.load();
   POINT to = MoveTo.load();
   HWND window = game.Window();
+  const bool on_card_board = game.State() == kCardBoard;
   if (MovePointUsable(from, game) && !PointIs(to, -1, false)) {
-    // A drag whose press or release would miss the game is not played, nor
-    // turned into a click.
-    if (!MovePointUsable(to, game) || !LandingShowsGame(MoveBox(from), game) ||
-        !LandingShowsGame(MoveBox(to), game)) {
-      return;
+    // A drag onto a point outside the window is not played, nor turned
+    // into a click.
+    if (!MovePointUsable(to, game)) return;
+    if (Sent(DragRectToRect(window, MoveBox(from), MoveBox(to), 0, true, 50, 50, 0, 0, 0))) {
+      Drags.Played(from, to, on_card_board);
     }
-    DragRectToRect(window, MoveBox(from), MoveBox(to), 0, true, 50, 50, 0, 0, 0);
-    WatchRepeats(from, to, game);
     return;
   }
   POINT clicked;
@@ -101,27 +139,14 @@ void ActionPlayer::PlayMove(PlayedGame& game) {
   } else {
     return;
   }
-  if (!LandingShowsGame(MoveBox(clicked), game)) return;
+  bool sent;
   if (PointsEqual(clicked, Element13Point.load())) {
-    ClickInRect(window, MoveBox(clicked), 0, true, 20, 0, 8);
+    sent = ClickInRect(window, MoveBox(clicked), 0, true, 20, 0, 8);
   } else {
-    DoubleClickInRect(window, MoveBox(clicked), 0, true, 75, 75, 8);
+    sent = DoubleClickInRect(window, MoveBox(clicked), 0, true, 75, 75, 8);
   }
-  WatchRepeats(from, kNoTarget, game);
-}
-
-void ActionPlayer::WatchRepeats(POINT from, POINT to, PlayedGame& game) {
-  bool again = PointsEqual(from, LastPlayedPoint) && PointsEqual(to, LastPlayedTarget);
-  if (again && !MoveStuck.load() && game.State() == kCardBoard) {
-    if (++MoveRepeatCount == kRepeatsToStick) {
-      MoveStuck.store(true);
-      MoveRepeatCount = 0;
-    }
-  } else {
-    MoveRepeatCount = 0;
-  }
-  LastPlayedPoint = from;
-  LastPlayedTarget = to;
+  // A click on the target is still this MoveFrom's move.
+  if (Sent(sent)) Clicks.Played(from, kNoTarget, on_card_board);
 }
 
 void ActionPlayer::ClickElement(int k, PlayedGame& game) {
@@ -136,8 +161,7 @@ void ActionPlayer::ClickElement(int k, PlayedGame& game) {
   }
   if (k == kActionGiveUp && win3inarow) {
     // Just below the give-up button's lower right corner, then a reload.
-    if (!LandingShowsGame(RECT{r.right, r.bottom + 8, r.right, r.bottom + 8}, game)) return;
-    ClickAt(window, r.right, r.bottom + 8, 0, true, 20, 0, 8);
+    if (!Sent(ClickAt(window, r.right, r.bottom + 8, 0, true, 20, 0, 8))) return;
     if (device.ForegroundWindow() == window) {
       device.KeyEvent(kF5, kF5Scan, 0);
       device.KeyEvent(kF5, kF5Scan, kKeyUp);
@@ -145,6 +169,5 @@ void ActionPlayer::ClickElement(int k, PlayedGame& game) {
     device.PausePumping(kReloadPause);
     return;
   }
-  if (!LandingShowsGame(r, game)) return;
-  ClickInRect(window, r, 0, true, 20, 0, 8);
+  Sent(ClickInRect(window, r, 0, true, 20, 0, 8));
 }

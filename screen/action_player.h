@@ -2,13 +2,14 @@
 // with synthesised mouse input, pausing between actions at the play speed.
 // A move is a drag from MoveFrom to MoveTo, or a click on MoveFrom when
 // there is no target; a screen element is clicked inside its rectangle;
-// giving a deal up may also reload the page with F5. Input is sent only
-// where the game window shows, on the screen and under no other window: a
-// press or release whose landing area shows anything else is not sent, nor
-// is the rest of its move. It watches for the same move, clicked or dragged, played over
-// and over on the card board and raises MoveStuck. User-interface thread;
-// the pauses between actions dispatch messages, the input routines' own
-// pauses block.
+// giving a deal up may also reload the page with F5. Each press and
+// release is checked as it is sent (mouse_input.h): input reaches the game
+// window alone, and none is sent while a mouse button is held. What it
+// holds back it remembers (Waiting), so that the status can say why play
+// waits. It watches for the same click, and apart from it the same drag,
+// played over and over on the card board and raises MoveStuck.
+// User-interface thread; the pauses between actions dispatch messages, the
+// input routines' own pauses block.
 #pragma once
 
 #include "base/wintypes.h"
@@ -30,6 +31,27 @@ class PlayedGame {
   virtual RECT ElementRect(int k) = 0;
 };
 
+// Why the last list played held input back.
+enum class PlayWait {
+  kNone,          // nothing was held back
+  kNotLocated,    // the game is not located
+  kNotInFront,    // the game window is not the foreground window
+  kButtonDown,    // a mouse button is held
+  kOffScreen,     // the landing point lies off the screen
+  kOwnWindow,     // Tarrowin's own window covers the landing point
+  kOtherWindow,   // another window covers the landing point
+};
+
+// Counts a move played again and again: the 13th play in a row of the
+// same move on the card board (the first sets the move, the next 12 count)
+// raises MoveStuck; while MoveStuck is set the count stays 0.
+struct RepeatWatch {
+  POINT from{-1, -1};
+  POINT to{-1, -1};
+  int count = 0;
+  void Played(POINT move_from, POINT move_to, bool on_card_board);
+};
+
 class ActionPlayer {
  public:
   // Plays the list; always true. Nothing is played when the game is not
@@ -40,17 +62,20 @@ class ActionPlayer {
   // 301 ms.
   bool Play(const ActionList& list, PlayedGame& game);
 
-  // The last move played: its MoveFrom, and its MoveTo when it was played
-  // as a drag, else (-1,-1); (-1,-1) both at first.
-  POINT LastPlayedPoint{-1, -1};
-  POINT LastPlayedTarget{-1, -1};
-  // How many times in a row that move was played again on the card board.
-  int MoveRepeatCount = 0;
+  // Clicked moves: LastPlayedPoint is the MoveFrom of the last one, and
+  // MoveRepeatCount how many times in a row it was clicked again. Drags
+  // leave it alone.
+  RepeatWatch Clicks;
+  // Dragged moves, by MoveFrom and MoveTo: a drag the game refuses comes
+  // back as the same drag. Clicks leave it alone.
+  RepeatWatch Drags;
+  // Why the last list held input back; kNone when it sent all it played.
+  PlayWait Waiting = PlayWait::kNone;
 
  private:
   void PlayMove(PlayedGame& game);
   void ClickElement(int k, PlayedGame& game);
-  void WatchRepeats(POINT from, POINT to, PlayedGame& game);
+  bool Sent(bool sent);
 };
 
 // The box (x-3, y-3, x+3, y+3) around a move point: its clicks and drag

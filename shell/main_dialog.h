@@ -92,6 +92,7 @@ class CPellomarDlg : public CSkinDialog, private PlayLoopHost {
   void BringGameToFront() override;
   std::string ReadScreen() override;
   bool PlayActions(const ActionList& list) override;
+  PlayWait PlayWaiting() override;
   ActionList NextActions(const std::string& flags) override;
   void ShowState(const std::string& flags) override;
   void ShowHint(const ActionList& list) override;

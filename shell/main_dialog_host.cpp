@@ -45,6 +45,7 @@ bool CPellomarDlg::GameIsActive() { return Screen.IsActive(); }
 void CPellomarDlg::BringGameToFront() { Screen.BringToFront(); }
 std::string CPellomarDlg::ReadScreen() { return Screen.ReadScreen(); }
 bool CPellomarDlg::PlayActions(const ActionList& list) { return Screen.PlayActions(list); }
+PlayWait CPellomarDlg::PlayWaiting() { return Screen.Player.Waiting; }
 
 ActionList CPellomarDlg::NextActions(const std::string& flags) {
   return TheEngine.NextActions(flags);

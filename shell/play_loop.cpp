@@ -53,6 +53,19 @@ std::string FormatClock(std::int64_t elapsed_seconds) {
   return text;
 }
 
+const char* WaitReason(PlayWait wait) {
+  switch (wait) {
+    case PlayWait::kNone: return "";
+    case PlayWait::kNotLocated: return "the game is not located";
+    case PlayWait::kNotInFront: return "the game is not in front";
+    case PlayWait::kButtonDown: return "a mouse button is held";
+    case PlayWait::kOffScreen: return "the game is off the screen";
+    case PlayWait::kOwnWindow: return "Tarrowin's window covers the game";
+    case PlayWait::kOtherWindow: return "a window covers the game";
+  }
+  return "";
+}
+
 namespace {
 
 bool DealHasEnded(const std::string& flags) { return FlagSet(flags, kElementPlayAgain); }
@@ -131,10 +144,37 @@ void PlayLoop::UpdateStatus() {
     host_.ShowState(flags);
     if (AlwaysHint) host_.ShowHint(host_.NextActions(flags));
   }
-  if (EngineBusy.load(std::memory_order_acquire)) {
-    SetSlot(kStatusSlot, kStatusThinking);
-  } else {
-    SetSlot(kStatusSlot, AutoPlayOn ? kStatusPlaying : kStatusMonitoring);
+  SetSlot(kStatusSlot, StatusText());
+}
+
+std::string PlayLoop::StatusText() const {
+  if (EngineBusy.load(std::memory_order_acquire)) return kStatusThinking;
+  if (AutoPlayOn) {
+    // "Playing..." over a move that cannot be sent would hide why nothing
+    // happens.
+    if (Waiting != PlayWait::kNone) return std::string(kStatusWaiting) + WaitReason(Waiting);
+    return kStatusPlaying;
+  }
+  if (!PlayHintNote.empty()) return PlayHintNote;
+  return kStatusMonitoring;
+}
+
+void PlayLoop::Play(const ActionList& list) {
+  host_.PlayActions(list);
+  const PlayWait before = Waiting;
+  Waiting = host_.PlayWaiting();
+  if (Waiting != before) SetSlot(kStatusSlot, StatusText());
+}
+
+void PlayLoop::EndPlayHintIfDone(bool had_move) {
+  const bool patience_over =
+      static_cast<DWORD>(host_.TickCount() - PlayHintStart) >= kPlayHintPatience;
+  if (!(had_move && Waiting == PlayWait::kNone) && !patience_over) return;
+  const PlayWait why = Waiting;
+  ToggleAutoPlay();
+  if (why != PlayWait::kNone) {
+    PlayHintNote = std::string(kStatusPlayHintNotPlayed) + WaitReason(why);
+    SetSlot(kStatusSlot, PlayHintNote);
   }
 }
 
@@ -181,11 +221,9 @@ void PlayLoop::AutoPlayStep() {
     host_.ArmTimer(kAutoPlayReadyTimer, kPollPeriod);
     return;
   }
-  Idle = host_.PlayActions(list);
-  if (PlayOneMove &&
-      (!list.empty() || static_cast<DWORD>(host_.TickCount() - PlayHintStart) >= kPlayHintPatience)) {
-    ToggleAutoPlay();
-  }
+  Play(list);
+  Idle = true;
+  if (PlayOneMove) EndPlayHintIfDone(!list.empty());
 }
 
 void PlayLoop::OnAutoPlayReadyTick() {
@@ -196,8 +234,10 @@ void PlayLoop::OnAutoPlayReadyTick() {
   // only while the board still shows.
   host_.ReadScreen();
   if (MoveChosen()) {
-    if (AutoPlayOn) host_.PlayActions(list);
-    if (PlayOneMove) ToggleAutoPlay();
+    if (AutoPlayOn) Play(list);
+    // A move held back is tried again at the next step, until Play Hint's
+    // patience runs out.
+    if (PlayOneMove) EndPlayHintIfDone(true);
   }
   Idle = true;
   if (AutoPlayOn) host_.ArmTimer(kAutoPlayTimer, AutoPlayPeriod());
@@ -275,6 +315,8 @@ void PlayLoop::ToggleAutoPlay() {
     PlayOneMove = false;
   }
   if (starting) {
+    Waiting = PlayWait::kNone;
+    PlayHintNote.clear();
     host_.ArmTimer(kAutoPlayTimer, kAutoPlayFirstPeriod);
     ArmPlayTimeTimer();
     AutoPlayStart = host_.LocalTimeSeconds();

@@ -27,6 +27,7 @@
 
 #include "base/wintypes.h"
 #include "model/action_list.h"
+#include "screen/action_player.h"
 
 // The main dialog's timer ids.
 enum PlayTimerId : unsigned {
@@ -68,6 +69,13 @@ constexpr const char* kStatusSearchingZoomReset = "searching for game area";
 constexpr const char* kStatusThinking = "Thinking...";
 constexpr const char* kStatusPlaying = "Playing...";
 constexpr const char* kStatusMonitoring = "Monitoring game...";
+// While AutoPlay holds a move back, the status line says why: this, then
+// the reason.
+constexpr const char* kStatusWaiting = "Waiting: ";
+// After a Play Hint that ended without sending its move.
+constexpr const char* kStatusPlayHintNotPlayed = "Play Hint not played: ";
+// The reasons, by the action player's wait.
+const char* WaitReason(PlayWait wait);
 
 // The text slots the loop writes.
 constexpr unsigned kStatusSlot = 0;
@@ -136,6 +144,8 @@ class PlayLoopHost {
   virtual void BringGameToFront() = 0;
   virtual std::string ReadScreen() = 0;
   virtual bool PlayActions(const ActionList& list) = 0;
+  // Why the last PlayActions held input back.
+  virtual PlayWait PlayWaiting() = 0;
 
   // The engine.
   virtual ActionList NextActions(const std::string& flags) = 0;
@@ -191,6 +201,11 @@ class PlayLoop {
   bool ShowClock = false;
   // The local time, in whole seconds, at which AutoPlay last started.
   std::int64_t AutoPlayStart = 0;
+  // Why the last list played held its input back; kNone once one sends.
+  PlayWait Waiting = PlayWait::kNone;
+  // Why the last Play Hint sent nothing; empty when it played or has not
+  // run. Shown while monitoring until AutoPlay or Play Hint starts again.
+  std::string PlayHintNote;
 
  private:
   // The ticks, one per timer id.
@@ -205,6 +220,12 @@ class PlayLoop {
   void OnMoveReadyTick();
   void OnAutoPlayReadyTick();
   void MouseHoldRule();
+  // Plays a list and shows at once why it waits, or that it plays again.
+  void Play(const ActionList& list);
+  // Ends Play Hint once its move was sent, or once its patience ran out.
+  void EndPlayHintIfDone(bool had_move);
+  // The status line's text for the state the loop is in.
+  std::string StatusText() const;
   void SetSlot(unsigned slot, const std::string& text) { host_.WriteSlot(slot, text); }
 
   PlayLoopHost& host_;

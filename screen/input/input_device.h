@@ -12,6 +12,17 @@ class InputDevice {
  public:
   virtual ~InputDevice() = default;
 
+  // The last press sent through this device, as the system's double-click
+  // rule sees it: a single press can begin a double click, the press that
+  // completes one cannot.
+  struct Press {
+    bool single = false;
+    DWORD flag = 0;
+    POINT screen{0, 0};
+    DWORD ticks = 0;
+  };
+  Press last_press;
+
   // IsWindow.
   virtual bool WindowExists(HWND window) = 0;
   // A game-window point (from the window's outer top-left corner) on the
@@ -21,15 +32,27 @@ class InputDevice {
   // bottom edges included.
   virtual bool PointInWindow(HWND window, int x, int y) = 0;
   virtual HWND ForegroundWindow() = 0;
-  // The top-level window seen at a screen point: the one on top there, of
-  // whichever window of it holds the point; none where no window is.
+  // The root window seen at a screen point: the one on top there, of
+  // whichever window of it holds the point (GA_ROOT, so a popup counts as
+  // itself, not as its owner); none where no window is.
   virtual HWND TopWindowAt(POINT screen) = 0;
+  // The window's root window (GA_ROOT).
+  virtual HWND RootWindow(HWND window) = 0;
+  // The window belongs to this process.
+  virtual bool OwnWindow(HWND window) = 0;
   // The primary screen's size in pixels.
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
 
   // SM_SWAPBUTTON.
   virtual bool SwappedButtons() = 0;
+  // The system's double-click rule: a press within this time (ms) of the
+  // last single press, and within half the rectangle's width and height of
+  // its point, is taken as a double click (GetDoubleClickTime,
+  // SM_CXDOUBLECLK, SM_CYDOUBLECLK).
+  virtual unsigned DoubleClickTime() = 0;
+  virtual int DoubleClickWidth() = 0;
+  virtual int DoubleClickHeight() = 0;
   // Button 0 the primary, any other value the secondary button.
   virtual bool ButtonDown(int button) = 0;
   virtual POINT CursorPos() = 0;

@@ -12,9 +12,14 @@ class NoScreenDevice : public InputDevice {
   bool PointInWindow(HWND, int, int) override { return false; }
   HWND ForegroundWindow() override { return nullptr; }
   HWND TopWindowAt(POINT) override { return nullptr; }
+  HWND RootWindow(HWND window) override { return window; }
+  bool OwnWindow(HWND) override { return false; }
   int ScreenWidth() override { return 0; }
   int ScreenHeight() override { return 0; }
   bool SwappedButtons() override { return false; }
+  unsigned DoubleClickTime() override { return 500; }
+  int DoubleClickWidth() override { return 4; }
+  int DoubleClickHeight() override { return 4; }
   bool ButtonDown(int) override { return false; }
   POINT CursorPos() override { return POINT{0, 0}; }
   void SendMouse(const MouseRecord&) override {}

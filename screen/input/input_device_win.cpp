@@ -18,12 +18,23 @@ HWND Win32InputDevice::ForegroundWindow() { return GetForegroundWindow(); }
 
 HWND Win32InputDevice::TopWindowAt(POINT screen) {
   HWND under = WindowFromPoint(screen);
-  return under == nullptr ? nullptr : GetTopLevelWindow(under);
+  return under == nullptr ? nullptr : GetAncestor(under, GA_ROOT);
+}
+
+HWND Win32InputDevice::RootWindow(HWND window) { return GetAncestor(window, GA_ROOT); }
+
+bool Win32InputDevice::OwnWindow(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process == GetCurrentProcessId();
 }
 
 int Win32InputDevice::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 int Win32InputDevice::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 bool Win32InputDevice::SwappedButtons() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
+unsigned Win32InputDevice::DoubleClickTime() { return GetDoubleClickTime(); }
+int Win32InputDevice::DoubleClickWidth() { return GetSystemMetrics(SM_CXDOUBLECLK); }
+int Win32InputDevice::DoubleClickHeight() { return GetSystemMetrics(SM_CYDOUBLECLK); }
 bool Win32InputDevice::ButtonDown(int button) { return IsMouseButtonDown(button); }
 
 POINT Win32InputDevice::CursorPos() {

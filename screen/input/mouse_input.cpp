@@ -42,6 +42,87 @@ void SendButtonAt(DWORD flag, POINT p) {
 
 void MoveTo(POINT p) { MoveCursorTo(p.x, p.y); }
 
+Withheld Held = Withheld::kNothing;
+
+bool Withhold(Withheld why) {
+  Held = why;
+  return false;
+}
+
+bool AnyButtonDown() { return Device().ButtonDown(0) || Device().ButtonDown(1); }
+
+// Whether a button record for `window` at its point p may be sent now: the
+// point as it lies on the screen at this moment, on the screen and with
+// the window's root on top there.
+Withheld LandingAt(HWND window, POINT p, POINT* screen) {
+  InputDevice& d = Device();
+  if (!d.WindowExists(window)) return Withheld::kNoWindow;
+  *screen = d.WindowToScreen(window, p);
+  const POINT s = *screen;
+  if (s.x < 0 || s.y < 0 || s.x >= d.ScreenWidth() || s.y >= d.ScreenHeight()) {
+    return Withheld::kOffScreen;
+  }
+  HWND top = d.TopWindowAt(s);
+  if (top != nullptr && top == d.RootWindow(window)) return Withheld::kNothing;
+  return top != nullptr && d.OwnWindow(top) ? Withheld::kOwnWindow : Withheld::kOtherWindow;
+}
+
+// One press sent to the window, and where the release that ends it goes.
+struct Pressed {
+  HWND window;
+  DWORD up;
+  POINT point;   // in the window
+  POINT screen;  // where the press went
+};
+
+// The tick count moves in steps of up to this many ms on some systems.
+constexpr DWORD kTickStep = 16;
+
+// A press that the system would take as the second of a double click with
+// the last single press (soon after it and close by) waits until it no
+// longer would: two clicks of ours on one place stay two clicks.
+void KeepApartFromLastPress(DWORD down, POINT s) {
+  InputDevice& d = Device();
+  const InputDevice::Press& last = d.last_press;
+  if (!last.single || last.flag != down) return;
+  if (std::abs(s.x - last.screen.x) >= d.DoubleClickWidth() / 2 ||
+      std::abs(s.y - last.screen.y) >= d.DoubleClickHeight() / 2) {
+    return;
+  }
+  const DWORD apart = d.DoubleClickTime() + kTickStep;
+  const DWORD since = d.Ticks() - last.ticks;
+  if (since < apart) d.Pause(apart - since);
+}
+
+// A press at window point p: sent only while no button is down and where
+// it lands on the window. `completes_double` marks the second press of a
+// double click.
+bool Press(HWND window, DWORD down, DWORD up, POINT p, bool completes_double, Pressed* pressed) {
+  if (!completes_double && Device().WindowExists(window)) {
+    KeepApartFromLastPress(down, Device().WindowToScreen(window, p));
+  }
+  if (AnyButtonDown()) return Withhold(Withheld::kButtonDown);
+  POINT s{0, 0};
+  Withheld landing = LandingAt(window, p, &s);
+  if (landing != Withheld::kNothing) return Withhold(landing);
+  SendButtonAt(down, s);
+  Device().last_press = InputDevice::Press{!completes_double, down, s, Device().Ticks()};
+  *pressed = Pressed{window, up, p, s};
+  return true;
+}
+
+// The release of a press at window point p: there when it shows the
+// window, else back at the press point when that does (a drag dropped where
+// it began), else where the press went, whose window took the press.
+void ReleaseAt(const Pressed& pressed, POINT p) {
+  POINT s{0, 0};
+  if (LandingAt(pressed.window, p, &s) != Withheld::kNothing &&
+      LandingAt(pressed.window, pressed.point, &s) != Withheld::kNothing) {
+    s = pressed.screen;
+  }
+  SendButtonAt(pressed.up, s);
+}
+
 // Step 1 of every routine that moves the cursor for a while: the mapped
 // button, and with restore the cursor as the user left it.
 struct Start {
@@ -49,16 +130,27 @@ struct Start {
   POINT cursor;
 };
 
-Start Begin(int button) { return Start{MapButton(button, Device().SwappedButtons()), POINT{0, 0}}; }
+Start Begin(int button) {
+  Held = Withheld::kNothing;
+  return Start{MapButton(button, Device().SwappedButtons()), POINT{0, 0}};
+}
+
+bool WindowGone(HWND window) {
+  if (Device().WindowExists(window)) return false;
+  Held = Withheld::kNoWindow;
+  return true;
+}
 
 void RememberCursor(Start& s, bool restore) {
   if (restore) s.cursor = Device().CursorPos();
 }
 
+// Moving the cursor while a button is held would drag whatever the user
+// pressed.
 void PutCursorBack(const Start& s, bool restore, unsigned restoreDelay) {
   if (!restore) return;
   Device().Pause(restoreDelay);
-  MoveTo(s.cursor);
+  if (!AnyButtonDown()) MoveTo(s.cursor);
 }
 
 POINT OnScreen(HWND window, POINT p) {
@@ -66,69 +158,90 @@ POINT OnScreen(HWND window, POINT p) {
   return p;
 }
 
-// The click of MouseClick from its fourth step on: the point is on the
-// screen already.
-void ClickOnScreen(POINT p, int mapped, bool twice, unsigned preDelay, unsigned holdExtra) {
-  MoveTo(p);
+// The click of MouseClick from its fourth step on.
+bool ClickPoint(HWND window, POINT p, int mapped, bool twice, unsigned preDelay,
+                unsigned holdExtra) {
+  MoveTo(OnScreen(window, p));
   Device().Pause(preDelay);
   for (int i = 0; i < (twice ? 2 : 1); ++i) {
     if (i > 0) Device().Pause(10);
-    SendButtonAt(ClickDownFlag(mapped), p);
+    Pressed pressed{};
+    if (!Press(window, ClickDownFlag(mapped), ClickUpFlag(mapped), p, i > 0, &pressed)) {
+      return false;
+    }
     Device().Pause(HoldTime(holdExtra));
-    SendButtonAt(ClickUpFlag(mapped), p);
+    ReleaseAt(pressed, p);
   }
+  return true;
 }
 
-// The end of every drag: the target, the hold, the release, the cursor back.
-void Release(const Start& s, POINT b, bool restore, unsigned restoreDelay, unsigned holdExtra) {
-  MoveTo(b);
+// The end of every drag: the target, the hold, the release.
+void EndDrag(const Pressed& pressed, POINT b, unsigned holdExtra) {
+  MoveTo(OnScreen(pressed.window, b));
   Device().Pause(100);
   Device().Pause(HoldTime(8 + holdExtra));
-  SendButtonAt(DragUpFlag(s.mapped), b);
-  PutCursorBack(s, restore, restoreDelay);
+  ReleaseAt(pressed, b);
 }
 
-// Drags between two screen points through the two computed waypoints.
-void DragOnScreen(const Start& s, POINT a, POINT b, bool restore, unsigned restoreDelay,
-                  unsigned holdExtra, unsigned preDelay, BYTE waypoints,
-                  unsigned afterPressDelay) {
-  MoveTo(a);
+// The press of a drag from a to b: only when b shows the window too, so
+// that no drag starts that cannot end where it is meant to.
+bool StartDrag(HWND window, int mapped, POINT a, POINT b, Pressed* pressed) {
+  POINT s{0, 0};
+  Withheld landing = LandingAt(window, b, &s);
+  if (landing != Withheld::kNothing) return Withhold(landing);
+  return Press(window, DragDownFlag(mapped), DragUpFlag(mapped), a, false, pressed);
+}
+
+// Drags between two window points through the two computed waypoints.
+bool DragBetween(HWND window, const Start& s, POINT a, POINT b, unsigned holdExtra,
+                 unsigned preDelay, BYTE waypoints, unsigned afterPressDelay) {
+  MoveTo(OnScreen(window, a));
   Device().Pause(preDelay);
-  SendButtonAt(DragDownFlag(s.mapped), a);
+  Pressed pressed{};
+  if (!StartDrag(window, s.mapped, a, b, &pressed)) return false;
   Device().Pause(afterPressDelay);
-  DragWaypoints w = DragWaypointsFor(a, b, waypoints);
+  // The waypoints are worked out on the screen, from where the press went.
+  const POINT end = OnScreen(window, b);
+  DragWaypoints w = DragWaypointsFor(pressed.screen, end, waypoints);
   MoveTo(w.first);
   Device().Pause(50);
   if (waypoints != 0) {
     MoveTo(w.second);
     Device().Pause(50);
   }
-  MoveCursorTo(b.x + 1, b.y - 1);
+  const POINT beside = OnScreen(window, b);
+  MoveCursorTo(beside.x + 1, beside.y - 1);
   Device().Pause(50);
-  Release(s, b, restore, restoreDelay, holdExtra);
+  EndDrag(pressed, b, holdExtra);
+  return true;
 }
 
-// Drags from a through the given screen points with a random pause after
+// Drags from a through the given window points with a random pause after
 // each, then releases at b.
 bool DragThrough(HWND window, POINT a, const POINT* via, int count, POINT b, int button,
                  bool restore, unsigned stepDelay, unsigned restoreDelay, unsigned holdExtra,
                  unsigned preDelay) {
   Start s = Begin(button);
-  if (!Device().WindowExists(window)) return false;
+  if (WindowGone(window)) return false;
   RememberCursor(s, restore);
-  POINT start = OnScreen(window, a);
-  MoveTo(start);
+  MoveTo(OnScreen(window, a));
   Device().Pause(preDelay);
-  SendButtonAt(DragDownFlag(s.mapped), start);
-  for (int i = 0; i < count; ++i) {
-    MoveTo(OnScreen(window, via[i]));
-    Device().Pause(HoldTime(8 + stepDelay));
+  Pressed pressed{};
+  bool sent = StartDrag(window, s.mapped, a, b, &pressed);
+  if (sent) {
+    for (int i = 0; i < count; ++i) {
+      MoveTo(OnScreen(window, via[i]));
+      Device().Pause(HoldTime(8 + stepDelay));
+    }
+    EndDrag(pressed, b, holdExtra);
   }
-  Release(s, OnScreen(window, b), restore, restoreDelay, holdExtra);
-  return true;
+  PutCursorBack(s, restore, restoreDelay);
+  return sent;
 }
 
 }  // namespace
+
+Withheld LastWithheld() { return Held; }
 
 void WindowToScreen(HWND window, POINT& p) { p = Device().WindowToScreen(window, p); }
 
@@ -139,11 +252,11 @@ void MoveCursorTo(int x, int y) {
 bool MouseClick(HWND window, int x, int y, int button, bool restore, bool twice,
                 unsigned restoreDelay, unsigned preDelay, unsigned holdExtra) {
   Start s = Begin(button);
-  if (!Device().WindowExists(window)) return false;
+  if (WindowGone(window)) return false;
   RememberCursor(s, restore);
-  ClickOnScreen(OnScreen(window, POINT{x, y}), s.mapped, twice, preDelay, holdExtra);
+  bool sent = ClickPoint(window, POINT{x, y}, s.mapped, twice, preDelay, holdExtra);
   PutCursorBack(s, restore, restoreDelay);
-  return true;
+  return sent;
 }
 
 bool MouseClickInRect(HWND window, int left, int top, int right, int bottom, int button,
@@ -151,11 +264,11 @@ bool MouseClickInRect(HWND window, int left, int top, int right, int bottom, int
                       unsigned holdExtra) {
   Start s = Begin(button);
   POINT p = RandomPointOf(left, top, right, bottom);
-  if (!Device().WindowExists(window)) return false;
+  if (WindowGone(window)) return false;
   RememberCursor(s, restore);
-  ClickOnScreen(OnScreen(window, p), s.mapped, twice, preDelay, holdExtra);
+  bool sent = ClickPoint(window, p, s.mapped, twice, preDelay, holdExtra);
   PutCursorBack(s, restore, restoreDelay);
-  return true;
+  return sent;
 }
 
 bool ClickAt(HWND window, int x, int y, int button, bool restore, unsigned restoreDelay,
@@ -184,24 +297,24 @@ bool DragRectToRect(HWND window, RECT a, RECT b, int button, bool restore, unsig
                     unsigned holdExtra, unsigned preDelay, BYTE waypoints,
                     unsigned afterPressDelay) {
   Start s = Begin(button);
-  if (!Device().WindowExists(window)) return false;
+  if (WindowGone(window)) return false;
   RememberCursor(s, restore);
   POINT pa = RandomPointOf(a);
   POINT pb = RandomPointOf(b);
-  DragOnScreen(s, OnScreen(window, pa), OnScreen(window, pb), restore, restoreDelay, holdExtra,
-               preDelay, waypoints, afterPressDelay);
-  return true;
+  bool sent = DragBetween(window, s, pa, pb, holdExtra, preDelay, waypoints, afterPressDelay);
+  PutCursorBack(s, restore, restoreDelay);
+  return sent;
 }
 
 bool DragPointToPoint(HWND window, POINT a, POINT b, int button, bool restore,
                       unsigned restoreDelay, unsigned holdExtra, unsigned preDelay,
                       BYTE waypoints, unsigned afterPressDelay) {
   Start s = Begin(button);
-  if (!Device().WindowExists(window)) return false;
+  if (WindowGone(window)) return false;
   RememberCursor(s, restore);
-  DragOnScreen(s, OnScreen(window, a), OnScreen(window, b), restore, restoreDelay, holdExtra,
-               preDelay, waypoints, afterPressDelay);
-  return true;
+  bool sent = DragBetween(window, s, a, b, holdExtra, preDelay, waypoints, afterPressDelay);
+  PutCursorBack(s, restore, restoreDelay);
+  return sent;
 }
 
 bool DragVia(HWND window, POINT a, POINT w, POINT b, int button, bool restore, unsigned stepDelay,
@@ -228,31 +341,34 @@ bool DragInSteps(HWND window, POINT a, POINT b, int steps, int button, bool rest
 bool HoldClickAt(HWND window, int x, int y, int button, unsigned holdTime, bool restore,
                  bool twice, unsigned restoreDelay) {
   Start s = Begin(button);
-  if (!Device().WindowExists(window)) return false;
+  if (WindowGone(window)) return false;
   RememberCursor(s, restore);
-  POINT target = OnScreen(window, POINT{x, y});
-  MoveTo(target);
+  const POINT point{x, y};
+  MoveTo(OnScreen(window, point));
   Device().Pause(static_cast<unsigned>(RandomOffset(8)) + 50);
   bool moved = false;
-  for (int i = 0; i < (twice ? 2 : 1); ++i) {
+  bool sent = true;
+  for (int i = 0; i < (twice ? 2 : 1) && sent; ++i) {
     if (i > 0) Device().Pause(10);
     DWORD start = Device().Ticks();
-    SendButtonAt(DragDownFlag(s.mapped), target);
+    Pressed pressed{};
+    sent = Press(window, DragDownFlag(s.mapped), DragUpFlag(s.mapped), point, i > 0, &pressed);
+    if (!sent) break;
     Device().Pause(HoldTime(8));
     while (static_cast<DWORD>(Device().Ticks() - start) < holdTime) {
       POINT c = Device().CursorPos();
-      if (std::abs(c.x - target.x) > 5 || std::abs(c.y - target.y) > 5) {
+      if (std::abs(c.x - pressed.screen.x) > 5 || std::abs(c.y - pressed.screen.y) > 5) {
         moved = true;
         break;
       }
       Device().Pause(5);
     }
-    // At the target even when the user took the cursor away: released
+    // At the point even when the user took the cursor away: released
     // elsewhere, the press would become a drag onto that place.
-    SendButtonAt(DragUpFlag(s.mapped), target);
+    ReleaseAt(pressed, point);
   }
   PutCursorBack(s, restore, restoreDelay);
-  return !moved;
+  return sent && !moved;
 }
 
 void PressMouseButton(int button, unsigned preDelay, unsigned afterDelay) {
@@ -275,7 +391,8 @@ bool MoveCursorInRect(HWND window, RECT r, bool restore, unsigned delay) {
 }
 
 bool MoveCursorToWindowPoint(HWND window, int x, int y, bool restore, unsigned delay) {
-  if (!Device().WindowExists(window)) return false;
+  Held = Withheld::kNothing;
+  if (WindowGone(window)) return false;
   POINT cursor = restore ? Device().CursorPos() : POINT{0, 0};
   MoveTo(OnScreen(window, POINT{x, y}));
   if (restore) {

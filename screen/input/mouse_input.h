@@ -10,13 +10,35 @@
 // 0 to 7 ms plus the hold extra. Each press and release of a click, a drag
 // or a held click carries its point, so it acts there even when the user
 // moved the mouse during a pause; the bare press and release act at the
-// cursor. Times are in milliseconds; every pause
-// blocks without dispatching messages. Every routine that takes a window
-// returns false and sends nothing when the window no longer exists, true
-// otherwise. All of it goes through InputDeviceInUse().
+// cursor. Times are in milliseconds; every pause blocks without
+// dispatching messages. All of it goes through InputDeviceInUse().
+//
+// The routines that take a window send their presses and releases to that
+// window alone. Each record's point is turned into a screen point at the
+// moment it is sent, and checked there: on the screen, and with the
+// window's root window on top at that point. A press that fails the check
+// is not sent, nor is one while a mouse button is down (the user's), and
+// the routine sends no further button record; a drag whose release point
+// would miss the window is not started. A release that fails the check
+// after its press was sent goes back to the press point when that still
+// shows the window, else where the press went: a button is never left
+// down. The cursor is not put back while a button is down. Such a routine
+// returns false when the window no longer exists or a press was withheld,
+// true when all of its input was sent; LastWithheld says why.
 #pragma once
 
 #include "base/wintypes.h"
+
+// What the last routine that takes a window held back.
+enum class Withheld {
+  kNothing,      // all of its input was sent
+  kNoWindow,     // the window no longer exists
+  kButtonDown,   // a mouse button was held
+  kOffScreen,    // the point lies off the primary screen
+  kOwnWindow,    // a window of this program covers the point
+  kOtherWindow,  // another program's window, or none, shows there
+};
+Withheld LastWithheld();
 
 bool MouseClick(HWND window, int x, int y, int button, bool restore, bool twice,
                 unsigned restoreDelay, unsigned preDelay, unsigned holdExtra);

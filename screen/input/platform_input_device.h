@@ -17,9 +17,14 @@ class Win32InputDevice : public InputDevice {
   bool PointInWindow(HWND window, int x, int y) override;
   HWND ForegroundWindow() override;
   HWND TopWindowAt(POINT screen) override;
+  HWND RootWindow(HWND window) override;
+  bool OwnWindow(HWND window) override;
   int ScreenWidth() override;
   int ScreenHeight() override;
   bool SwappedButtons() override;
+  unsigned DoubleClickTime() override;
+  int DoubleClickWidth() override;
+  int DoubleClickHeight() override;
   bool ButtonDown(int button) override;
   POINT CursorPos() override;
   void SendMouse(const MouseRecord& record) override;

@@ -75,6 +75,14 @@ class PlayActions : public ::testing::Test {
     MoveTo.store(to);
   }
 
+  // Some press was sent.
+  bool Pressed() const {
+    for (const std::string& line : device.Sent()) {
+      if (line.rfind("down", 0) == 0) return true;
+    }
+    return false;
+  }
+
   // The first cursor move of the input sent, in game-window coordinates.
   POINT FirstPoint() const {
     for (const std::string& line : device.log) {
@@ -179,8 +187,8 @@ TEST_F(PlayActions, NothingIsPlayedWithoutALocatedGameInFront) {
 
 TEST_F(PlayActions, AMoveWithATargetIsADrag) {
   SetMove(POINT{40, 300}, POINT{500, 320});
-  player.LastPlayedPoint = POINT{40, 300};
-  player.MoveRepeatCount = 5;
+  player.Clicks.from = POINT{40, 300};
+  player.Clicks.count = 5;
   device.Draws({0, 0, 5, 5, 3});
   player.Play({18}, game);
   // From (37, 297) to (502, 322), halfway, just beside, on the target.
@@ -188,9 +196,11 @@ TEST_F(PlayActions, AMoveWithATargetIsADrag) {
                  "sleep 50",     Move(703, 421), "sleep 50", Move(702, 422), "sleep 100",
                  "sleep 61",     "up L 702,422",     "sleep 50", Move(10, 1000)};
   EXPECT_TRUE(SameSequence(device.log, expected));
-  EXPECT_TRUE(PointsEqual(player.LastPlayedPoint, POINT{40, 300}));
-  EXPECT_TRUE(PointsEqual(player.LastPlayedTarget, POINT{500, 320}));
-  EXPECT_EQ(player.MoveRepeatCount, 0) << "the clicks on its start were another move";
+  EXPECT_TRUE(PointsEqual(player.Drags.from, POINT{40, 300}));
+  EXPECT_TRUE(PointsEqual(player.Drags.to, POINT{500, 320}));
+  EXPECT_EQ(player.Drags.count, 0);
+  EXPECT_TRUE(PointsEqual(player.Clicks.from, POINT{40, 300}));
+  EXPECT_EQ(player.Clicks.count, 5) << "a drag leaves the clicks' count alone";
 }
 
 TEST_F(PlayActions, AMoveWithoutATargetIsADoubleClickInItsBox) {
@@ -255,81 +265,190 @@ TEST_F(PlayActions, AMovePointWhoseBoxLeavesTheWindowIsSkipped) {
   }
 }
 
-// A drag is released anywhere in its target's box; it is played only where
-// all of that box shows the game: on the screen and under no other window.
-TEST_F(PlayActions, ADragIsPlayedOnlyOntoTheVisibleGame) {
-  // The target (500, 320) lies at (700, 420) on the screen; its release
-  // lands from 697 to 702 and from 417 to 422.
+// Each press and release is checked at the point drawn for it, as it is
+// sent: on the screen, and with the game window on top there. A cover of
+// one pixel at the point holds it back; one beside it does not.
+TEST_F(PlayActions, InputGoesOnlyWhereTheDrawnPointShowsTheGame) {
+  // The game window at (200, 100): the card (40, 300) is pressed from
+  // (237, 397) to (242, 402), the target (500, 320) released from (697,
+  // 417) to (702, 422); element 3 is clicked from (300, 300) to (339, 329).
   struct Case {
     const char* name;
-    RECT other;  // another window's screen rectangle; none when empty
-    bool on_top;
-    int screen_height;
-    bool dragged;
-  } cases[] = {
-      {"nothing else there", {}, false, 1080, true},
-      {"another window on top over the target", {600, 300, 900, 600}, true, 1080, false},
-      {"its edge passes through the box's last column", {702, 300, 900, 600}, true, 1080, false},
-      {"its edge passes through the box's first row", {600, 100, 900, 418}, true, 1080, false},
-      {"it ends just left of the box", {400, 300, 697, 600}, true, 1080, true},
-      {"it begins just below the box", {600, 423, 900, 600}, true, 1080, true},
-      {"another window behind the game", {600, 300, 900, 600}, false, 1080, true},
-      {"the screen ends inside the box", {}, false, 422, false},
-      {"the screen ends just below the box", {}, false, 423, true},
-  };
-  for (const Case& c : cases) {
-    device.log.clear();
-    device.screen_height = c.screen_height;
-    const RECT& r = c.other;
-    HWND added = nullptr;
-    if (r.right > r.left) {
-      added = device.AddWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
-      if (c.on_top) device.PutOnTop(added);
-    }
-    SetMove(POINT{40, 300}, POINT{500, 320});
-    player.Play({18}, game);
-    EXPECT_EQ(!device.Sent().empty(), c.dragged) << c.name;
-    if (added != nullptr) device.RemoveWindow(added);
-  }
-}
-
-// A press lands anywhere in its box too: a drag's start, a clicked card and
-// a screen element are played only where the game shows under them.
-TEST_F(PlayActions, NothingIsPressedWhereAnotherWindowCoversTheGame) {
-  // In screen coordinates: the card (40, 300) lands from 237 to 242 and
-  // from 397 to 402; element 10 from 250 to 329 and from 250 to 276; the
-  // give-up point below it is (330, 285).
-  struct Case {
-    const char* name;
-    RECT cover;  // screen rectangle of a window on top
     POINT from, to;
     int action;
-    bool reload;
+    std::initializer_list<int> draws;
+    RECT cover;  // a window on top, in screen coordinates; none when empty
     bool played;
   } cases[] = {
-      {"a drag, its start covered", {200, 350, 242, 398}, {40, 300}, {500, 320}, 18, false, false},
-      {"a drag, a window beside its start", {200, 350, 237, 398}, {40, 300}, {500, 320}, 18, false,
-       true},
-      {"a clicked card covered", {241, 401, 400, 500}, {40, 300}, {-1, -1}, 18, false, false},
-      {"a window just past the clicked card", {243, 403, 400, 500}, {40, 300}, {-1, -1}, 18, false,
-       true},
-      {"a screen element covered at a corner", {329, 276, 400, 300}, {-1, -1}, {-1, -1}, 10, false,
+      {"a drag, its target's top-left corner covered", {40, 300}, {500, 320}, 18, {0, 0, 0, 0},
+       {697, 417, 698, 418}, false},
+      {"a drag, its target's top-right corner covered", {40, 300}, {500, 320}, 18, {0, 0, 5, 0},
+       {702, 417, 703, 418}, false},
+      {"a drag, its target's bottom-left corner covered", {40, 300}, {500, 320}, 18, {0, 0, 0, 5},
+       {697, 422, 698, 423}, false},
+      {"a drag, its target's bottom-right corner covered", {40, 300}, {500, 320}, 18,
+       {0, 0, 5, 5}, {702, 422, 703, 423}, false},
+      {"a drag released beside a covered corner", {40, 300}, {500, 320}, 18, {0, 0, 4, 5},
+       {702, 422, 703, 423}, true},
+      {"a drag, its start covered", {40, 300}, {500, 320}, 18, {5, 5, 0, 0},
+       {242, 402, 243, 403}, false},
+      {"a drag pressed beside its covered start", {40, 300}, {500, 320}, 18, {5, 4, 0, 0},
+       {242, 402, 243, 403}, true},
+      {"a clicked card, its point covered", {40, 300}, {-1, -1}, 18, {3, 2}, {240, 399, 241, 400},
        false},
-      {"a window just past the element", {330, 277, 400, 300}, {-1, -1}, {-1, -1}, 10, false, true},
-      {"the reload's point covered", {330, 285, 331, 286}, {-1, -1}, {-1, -1}, 10, true, false},
-      {"a window beside the reload's point", {331, 285, 400, 300}, {-1, -1}, {-1, -1}, 10, true,
+      {"a clicked card beside the cover", {40, 300}, {-1, -1}, 18, {2, 2}, {240, 399, 241, 400},
        true},
+      {"an element, a small window strictly inside it under the point", {-1, -1}, {-1, -1}, 3,
+       {15, 10}, {310, 305, 330, 325}, false},
+      {"an element, the point beside that window", {-1, -1}, {-1, -1}, 3, {9, 10},
+       {310, 305, 330, 325}, true},
   };
   for (const Case& c : cases) {
     device.log.clear();
-    win3inarow = c.reload;
+    device.ticks += 1000;
+    device.Draws(c.draws);
     const RECT& r = c.cover;
     HWND cover = device.AddWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
     device.PutOnTop(cover);
     SetMove(c.from, c.to);
     player.Play({c.action}, game);
-    EXPECT_EQ(!device.Sent().empty(), c.played) << c.name;
+    EXPECT_EQ(Pressed(), c.played) << c.name;
+    EXPECT_EQ(player.Waiting, c.played ? PlayWait::kNone : PlayWait::kOtherWindow) << c.name;
     device.RemoveWindow(cover);
+  }
+}
+
+// A game reaching past an edge of the screen is clicked where its point
+// still lies on the screen, up to the last pixel.
+TEST_F(PlayActions, APointOffTheScreenIsNotClicked) {
+  // Element 3's point (100, 200) with draws of 0; the screen is 1920 x 1080.
+  struct Case {
+    const char* name;
+    int left, top;  // the game window's corner on the screen
+    bool played;
+  } cases[] = {
+      {"at the left edge", -100, 100, true},  {"one past the left edge", -101, 100, false},
+      {"at the top edge", 200, -200, true},   {"one past the top edge", 200, -201, false},
+      {"at the right edge", 1819, 100, true}, {"one past the right edge", 1820, 100, false},
+      {"at the bottom edge", 200, 879, true}, {"one past the bottom edge", 200, 880, false},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    device.Draws({0, 0});
+    device.MoveWindowTo(window, c.left, c.top);
+    player.Play({3}, game);
+    EXPECT_EQ(Pressed(), c.played) << c.name;
+    EXPECT_EQ(player.Waiting, c.played ? PlayWait::kNone : PlayWait::kOffScreen) << c.name;
+  }
+}
+
+TEST_F(PlayActions, TarrowinsOwnWindowOverTheGameIsNamed) {
+  HWND own = device.AddWindow(200, 350, 300, 200);
+  device.MakeOwn(own);
+  device.PutOnTop(own);
+  SetMove(POINT{40, 300}, POINT{-1, -1});
+  player.Play({18}, game);
+  EXPECT_FALSE(Pressed());
+  EXPECT_EQ(player.Waiting, PlayWait::kOwnWindow);
+}
+
+TEST_F(PlayActions, WhyNothingWasPlayedIsKept) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    PlayWait waiting;
+  } cases[] = {
+      {"not located", [this] { game.valid = false; }, PlayWait::kNotLocated},
+      {"another window in front", [this] { device.foreground = other; }, PlayWait::kNotInFront},
+      {"the primary button held", [this] { device.primary_down = true; }, PlayWait::kButtonDown},
+      {"the secondary button held", [this] { device.secondary_down = true; },
+       PlayWait::kButtonDown},
+      {"AutoPlay stopped: no wait", [] { AutoPlayOn = false; }, PlayWait::kNone},
+  };
+  for (const Case& c : cases) {
+    game.valid = true;
+    device.foreground = window;
+    device.primary_down = device.secondary_down = false;
+    AutoPlayOn = true;
+    player.Waiting = PlayWait::kOwnWindow;
+    c.arrange();
+    SetMove(POINT{40, 300}, POINT{-1, -1});
+    player.Play({18}, game);
+    EXPECT_EQ(player.Waiting, c.waiting) << c.name;
+  }
+}
+
+// The game window moves while a drag is under way: the release goes to the
+// target where it lies now, or back to the card when something covers the
+// target there, or where the press went when the card is covered too.
+TEST_F(PlayActions, ADragFollowsTheWindowThatMovesDuringIt) {
+  struct Case {
+    const char* name;
+    RECT cover;  // on top once the window has moved; none when empty
+    std::string release;
+  } cases[] = {
+      {"onto the target where it lies now", {}, "up L 752,442"},
+      {"back on the card when the target is covered", {740, 430, 760, 450}, "up L 287,417"},
+      {"where the press went when both are covered", {200, 380, 800, 460}, "up L 237,397"},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    device.MoveWindowTo(window, kLeft, kTop);
+    device.Draws({0, 0, 5, 5});
+    HWND cover = nullptr;
+    device.on_pause = [&](unsigned ms) {
+      if (ms != 100) return;  // the pause on the target before the release
+      device.MoveWindowTo(window, kLeft + 50, kTop + 20);
+      const RECT& r = c.cover;
+      if (r.right > r.left) {
+        cover = device.AddWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        device.PutOnTop(cover);
+      }
+    };
+    SetMove(POINT{40, 300}, POINT{500, 320});
+    player.Play({18}, game);
+    device.on_pause = nullptr;
+    Lines buttons;
+    for (const std::string& line : device.Sent()) {
+      if (line.rfind("move", 0) != 0) buttons.push_back(line);
+    }
+    EXPECT_TRUE(SameSequence(buttons, Lines{"down L 237,397", c.release})) << c.name;
+    if (cover != nullptr) device.RemoveWindow(cover);
+  }
+}
+
+// The user's press always wins: no press of ours goes while a button is
+// held, the cursor is not taken away from under it, and the list stops.
+TEST_F(PlayActions, APressOfTheUsersStopsThePlay) {
+  struct Case {
+    const char* name;
+    POINT to;
+    unsigned pause;  // the pause during which the user presses
+    Lines buttons;
+  } cases[] = {
+      {"before a drag's press", {500, 320}, 0, {}},
+      {"during a drag", {500, 320}, 100, {"down L 237,397", "up L 697,417"}},
+      {"between the two clicks of a double click", {-1, -1}, 10,
+       {"down L 237,397", "up L 237,397"}},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    device.primary_down = false;
+    device.on_pause = [&](unsigned ms) {
+      if (ms == c.pause) device.primary_down = true;
+    };
+    SetMove(POINT{40, 300}, c.to);
+    player.Play({18, 3}, game);
+    device.on_pause = nullptr;
+    Lines buttons;
+    bool cursor_back = false;
+    for (const std::string& line : device.Sent()) {
+      if (line.rfind("move", 0) != 0) buttons.push_back(line);
+      cursor_back = cursor_back || line == Move(10, 1000);
+    }
+    EXPECT_TRUE(SameSequence(buttons, c.buttons)) << c.name;
+    EXPECT_FALSE(cursor_back) << c.name << ": the cursor stays with the user's press";
+    EXPECT_EQ(player.Waiting, PlayWait::kButtonDown) << c.name;
   }
 }
 
@@ -343,18 +462,36 @@ TEST_F(PlayActions, ThirteenOfTheSameMoveOnTheCardBoardRaiseMoveStuck) {
   for (const Case& c : cases) {
     MoveStuck.store(false);
     player = ActionPlayer();
+    const RepeatWatch& watch = c.to.x < 0 ? player.Clicks : player.Drags;
     SetMove(POINT{40, 300}, c.to);
     for (int i = 1; i <= 12; ++i) {
       player.Play({18}, game);
       EXPECT_FALSE(MoveStuck.load()) << c.name << " " << i;
-      EXPECT_EQ(player.MoveRepeatCount, i - 1) << c.name << " " << i;
+      EXPECT_EQ(watch.count, i - 1) << c.name << " " << i;
     }
     player.Play({18}, game);
     EXPECT_TRUE(MoveStuck.load()) << c.name << " 13";
-    EXPECT_EQ(player.MoveRepeatCount, 0) << c.name;
+    EXPECT_EQ(watch.count, 0) << c.name;
     player.Play({18}, game);
-    EXPECT_EQ(player.MoveRepeatCount, 0) << c.name << ": no counting while stuck";
+    EXPECT_EQ(watch.count, 0) << c.name << ": no counting while stuck";
   }
+}
+
+// Clicks on the stock with moves dragged between them are the deal going
+// round and round: the clicks count on past the drags.
+TEST_F(PlayActions, ClicksCountOnPastTheDragsBetweenThem) {
+  for (int i = 1; i <= 12; ++i) {
+    SetMove(POINT{40, 300}, POINT{-1, -1});
+    player.Play({18}, game);
+    SetMove(POINT{200 + 10 * i, 300}, POINT{500, 320});
+    player.Play({18}, game);
+    EXPECT_FALSE(MoveStuck.load()) << i;
+  }
+  EXPECT_EQ(player.Clicks.count, 11);
+  EXPECT_EQ(player.Drags.count, 0) << "every drag was another";
+  SetMove(POINT{40, 300}, POINT{-1, -1});
+  player.Play({18}, game);
+  EXPECT_TRUE(MoveStuck.load()) << "the 13th click on the same point";
 }
 
 TEST_F(PlayActions, RepeatsCountOnlyOnTheCardBoardAndOnlyInARow) {
@@ -362,26 +499,27 @@ TEST_F(PlayActions, RepeatsCountOnlyOnTheCardBoardAndOnlyInARow) {
   game.state = 1;
   for (int i = 0; i < 20; ++i) player.Play({18}, game);
   EXPECT_FALSE(MoveStuck.load());
-  EXPECT_EQ(player.MoveRepeatCount, 0);
+  EXPECT_EQ(player.Clicks.count, 0);
   SetMove(POINT{40, 300}, POINT{500, 320});
   for (int i = 0; i < 20; ++i) player.Play({18}, game);
   EXPECT_FALSE(MoveStuck.load());
-  EXPECT_EQ(player.MoveRepeatCount, 0) << "drags neither";
+  EXPECT_EQ(player.Drags.count, 0) << "drags neither";
 
   game.state = 4;
   SetMove(POINT{40, 300}, POINT{-1, -1});
   for (int i = 0; i < 7; ++i) player.Play({18}, game);
-  EXPECT_EQ(player.MoveRepeatCount, 6);
+  EXPECT_EQ(player.Clicks.count, 7) << "the last click on screen 1 was on the same point";
   SetMove(POINT{40, 300}, POINT{500, 320});
   player.Play({18}, game);
-  EXPECT_EQ(player.MoveRepeatCount, 0) << "a drag from the clicked point is another move";
+  EXPECT_EQ(player.Clicks.count, 7) << "a drag from the clicked point is no click";
   SetMove(POINT{40, 300}, POINT{-1, -1});
   for (int i = 0; i < 4; ++i) player.Play({18}, game);
-  EXPECT_EQ(player.MoveRepeatCount, 3);
+  EXPECT_EQ(player.Clicks.count, 11);
   SetMove(POINT{80, 300}, POINT{-1, -1});
   player.Play({18}, game);
-  EXPECT_EQ(player.MoveRepeatCount, 0) << "another point starts again";
-  EXPECT_TRUE(PointsEqual(player.LastPlayedPoint, POINT{80, 300}));
+  EXPECT_EQ(player.Clicks.count, 0) << "another point starts again";
+  EXPECT_TRUE(PointsEqual(player.Clicks.from, POINT{80, 300}));
+  EXPECT_EQ(player.Drags.count, 1) << "the drag on the card board repeats the one on screen 1";
 }
 
 TEST_F(PlayActions, DragsFromOnePointToOtherTargetsAreOtherMoves) {
@@ -391,7 +529,7 @@ TEST_F(PlayActions, DragsFromOnePointToOtherTargetsAreOtherMoves) {
     player.Play({18}, game);
   }
   EXPECT_FALSE(MoveStuck.load());
-  EXPECT_EQ(player.MoveRepeatCount, 0);
+  EXPECT_EQ(player.Drags.count, 0);
 }
 
 // A card outside the window is clicked on its target instead; the watch
@@ -400,26 +538,35 @@ TEST_F(PlayActions, AClickOnTheTargetIsWatchedByItsMoveFrom) {
   SetMove(POINT{2000, 300}, POINT{500, 320});
   for (int i = 0; i < 5; ++i) player.Play({18}, game);
   EXPECT_FALSE(device.Sent().empty()) << "the target is clicked";
-  EXPECT_EQ(player.MoveRepeatCount, 4) << "the same MoveFrom counts";
+  EXPECT_EQ(player.Clicks.count, 4) << "the same MoveFrom counts";
   const POINT froms[] = {{2000, 300}, {2100, 300}};
   for (int i = 0; i < 30; ++i) {
     SetMove(froms[i % 2], POINT{500, 320});
     player.Play({18}, game);
   }
   EXPECT_FALSE(MoveStuck.load());
-  EXPECT_EQ(player.MoveRepeatCount, 0) << "another MoveFrom is another move, whatever is clicked";
+  EXPECT_EQ(player.Clicks.count, 0) << "another MoveFrom is another move, whatever is clicked";
 }
 
-// A drag that is not played is no repeat: nothing was refused.
-TEST_F(PlayActions, ADragThatIsNotPlayedLeavesTheCount) {
-  SetMove(POINT{40, 300}, POINT{500, 320});
-  for (int i = 0; i < 4; ++i) player.Play({18}, game);
-  EXPECT_EQ(player.MoveRepeatCount, 3);
-  HWND cover = device.AddWindow(600, 300, 300, 300);
-  device.PutOnTop(cover);
-  for (int i = 0; i < 20; ++i) player.Play({18}, game);
-  EXPECT_EQ(player.MoveRepeatCount, 3);
-  EXPECT_FALSE(MoveStuck.load());
+// A move that is not played is no repeat: nothing was refused.
+TEST_F(PlayActions, AMoveThatIsNotPlayedLeavesTheCount) {
+  struct Case {
+    const char* name;
+    POINT to;
+  } cases[] = {{"a click", {-1, -1}}, {"a drag", {500, 320}}};
+  for (const Case& c : cases) {
+    player = ActionPlayer();
+    const RepeatWatch& watch = c.to.x < 0 ? player.Clicks : player.Drags;
+    SetMove(POINT{40, 300}, c.to);
+    for (int i = 0; i < 4; ++i) player.Play({18}, game);
+    EXPECT_EQ(watch.count, 3) << c.name;
+    HWND cover = device.AddWindow(200, 300, 600, 300);
+    device.PutOnTop(cover);
+    for (int i = 0; i < 20; ++i) player.Play({18}, game);
+    EXPECT_EQ(watch.count, 3) << c.name;
+    EXPECT_FALSE(MoveStuck.load()) << c.name;
+    device.RemoveWindow(cover);
+  }
 }
 
 TEST_F(PlayActions, GivingUpWithReloadClicksBelowTheButtonThenPressesF5) {

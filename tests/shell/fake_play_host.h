@@ -46,6 +46,8 @@ class FakePlayHost : public PlayLoopHost {
   // Played lists, and what a play does meanwhile (a nested tick, say).
   std::vector<ActionList> played;
   std::function<void()> while_playing;
+  // Why each play holds its input back.
+  PlayWait waiting = PlayWait::kNone;
   // The engine: the list it answers, whether that starts a solve, and the
   // move the solve leaves when the test ends it.
   ActionList next_actions;
@@ -77,6 +79,7 @@ class FakePlayHost : public PlayLoopHost {
   void BringGameToFront() override;
   std::string ReadScreen() override;
   bool PlayActions(const ActionList& list) override;
+  PlayWait PlayWaiting() override { return waiting; }
   ActionList NextActions(const std::string& f) override;
   void ShowState(const std::string& f) override { states.push_back(f); }
   void ShowHint(const ActionList& list) override { hints.push_back(list); }

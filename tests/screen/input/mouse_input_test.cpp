@@ -20,6 +20,7 @@ class MouseInput : public ::testing::Test {
   void SetUp() override {
     at_origin = device.AddWindow(0, 0, 800, 600);
     moved = device.AddWindow(300, 200, 800, 600);
+    device.PutOnTop(moved);
     device.cursor = POINT{5, 1000};  // where the user left it
   }
 
@@ -64,6 +65,7 @@ TEST_F(MouseInput, ClicksSendTheirRecordsAndPausesInOrder) {
   };
   for (const Case& c : cases) {
     device.log.clear();
+    device.ticks += 1000;  // apart from the last case's clicks
     device.cursor = POINT{5, 1000};
     device.Draws(c.draws);
     EXPECT_TRUE(c.play(moved)) << c.name;
@@ -201,6 +203,7 @@ TEST_F(MouseInput, DragPassesItsWaypointsThenJustBesideTheTarget) {
   };
   for (const Case& c : cases) {
     device.log.clear();
+    device.ticks += 1000;
     device.Draws({2});
     EXPECT_TRUE(DragPointToPoint(at_origin, POINT{100, 100}, POINT{300, 120}, 0, true, 50, 50, 0,
                                  c.waypoints, 0));
@@ -252,6 +255,7 @@ TEST_F(MouseInput, DragsThroughGivenPointsPauseAfterEach) {
   };
   for (const Case& c : cases) {
     device.log.clear();
+    device.ticks += 1000;
     device.cursor = POINT{5, 1000};
     device.Draws({1, 2, 3});
     EXPECT_TRUE(c.play()) << c.name;
@@ -267,6 +271,7 @@ TEST_F(MouseInput, HoldClickHoldsUntilTheTimeOrTheUserMovesTheCursor) {
   EXPECT_TRUE(SameSequence(device.log, held));
 
   device.log.clear();
+  device.ticks += 1000;
   device.Draws({0, 0});
   device.on_pause = [this](unsigned ms) {
     if (ms == 8) device.cursor = POINT{16, 10};  // six pixels away

@@ -45,6 +45,15 @@ void RecordingDevice::PutOnTop(HWND window) {
   z_order_.insert(z_order_.begin(), window);
 }
 
+void RecordingDevice::MoveWindowTo(HWND window, int left, int top) {
+  RECT& r = windows_[window];
+  r = RECT{left, top, left + (r.right - r.left), top + (r.bottom - r.top)};
+}
+
+bool RecordingDevice::OwnWindow(HWND window) {
+  return std::find(own_.begin(), own_.end(), window) != own_.end();
+}
+
 HWND RecordingDevice::TopWindowAt(POINT screen) {
   for (HWND w : z_order_) {
     const RECT& r = windows_[w];

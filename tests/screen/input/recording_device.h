@@ -26,16 +26,25 @@ class RecordingDevice : public InputDevice {
   void RemoveWindow(HWND window);
   // Puts the window on top of every other (the foreground stays).
   void PutOnTop(HWND window);
+  // Moves the window's outer top-left corner to (left, top).
+  void MoveWindowTo(HWND window, int left, int top);
+  // Marks the window as one of this program's.
+  void MakeOwn(HWND window) { own_.push_back(window); }
 
   bool WindowExists(HWND window) override;
   POINT WindowToScreen(HWND window, POINT p) override;
   bool PointInWindow(HWND window, int x, int y) override;
   HWND ForegroundWindow() override { return foreground; }
   HWND TopWindowAt(POINT screen) override;
+  HWND RootWindow(HWND window) override { return window; }
+  bool OwnWindow(HWND window) override;
   int ScreenWidth() override { return screen_width; }
   int ScreenHeight() override { return screen_height; }
   bool SwappedButtons() override { return swapped; }
-  bool ButtonDown(int button) override { return button == 0 ? primary_down : false; }
+  unsigned DoubleClickTime() override { return 500; }
+  int DoubleClickWidth() override { return 4; }
+  int DoubleClickHeight() override { return 4; }
+  bool ButtonDown(int button) override { return button == 0 ? primary_down : secondary_down; }
   POINT CursorPos() override { return cursor; }
   void SendMouse(const MouseRecord& record) override;
   void SendKeys(const KeyRecord* records, int count) override;
@@ -60,6 +69,7 @@ class RecordingDevice : public InputDevice {
   int screen_height = 1080;
   bool swapped = false;
   bool primary_down = false;
+  bool secondary_down = false;
   POINT cursor{0, 0};
   HWND foreground = nullptr;
   DWORD ticks = 1000;
@@ -72,6 +82,7 @@ class RecordingDevice : public InputDevice {
  private:
   std::map<HWND, RECT> windows_;
   std::vector<HWND> z_order_;  // the one on top first
+  std::vector<HWND> own_;
   int next_handle_ = 0x100;
 };
 

@@ -114,6 +114,18 @@ BOOL CBitmapBtn::OnSetCursor(HWND, UINT, UINT) {
   return TRUE;
 }
 
+LRESULT CBitmapBtn::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
+  if ((message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) && TakesPress && TakesPress()) {
+    // The cursor is still over the button: it lights up again, as at a
+    // move onto it, and holds the capture to see the cursor leave.
+    Hover = 1;
+    SetCapture(hwnd());
+    Invalidate(true);
+    return 0;
+  }
+  return CButton::WindowProc(message, wp, lp);
+}
+
 bool CBitmapBtn::PreTranslateMessage(MSG& message) {
   InitToolTip();
   if (ToolTip.hwnd() != nullptr) ToolTip.RelayEvent(message);

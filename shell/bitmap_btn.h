@@ -14,6 +14,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "base/gdi_holders.h"
@@ -36,9 +37,14 @@ class CBitmapBtn : public CButton {
   void ActivateTooltip(bool activate);
   // A latched button shows its pressed face while the cursor is not over it.
   void SetLatched(bool latched);
+  // When set and true for a press of the button, the press is taken at
+  // once and the button does not go down, so no click follows: a press that
+  // must not depend on its release reaching the button.
+  std::function<bool()> TakesPress;
 
   // Makes sure the tooltip exists and relays the message to it.
   bool PreTranslateMessage(MSG& message) override;
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override;
 
   bool hover() const { return Hover != 0; }
   bool latched() const { return Latched != 0; }

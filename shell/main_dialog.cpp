@@ -60,6 +60,14 @@ void CPellomarDlg::DoDataExchange(DataExchange& dx) { CSkinDialog::DoDataExchang
 
 BOOL CPellomarDlg::OnInitDialog() {
   CSkinDialog::OnInitDialog();
+  // While AutoPlay runs, its button stops it at the press: a press made
+  // during a move may have its release taken by the move's own release,
+  // which would lose the click.
+  AutoPlayButton.TakesPress = [this] {
+    if (!AutoPlayOn) return false;
+    ToggleAutoPlay();
+    return true;
+  };
   SendMessageA(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(MainIcon));
   SendMessageA(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(MainIcon));
   Display.SubclassDlgItem(IDC_STATUS_DISPLAY, *this);

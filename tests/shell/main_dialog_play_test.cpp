@@ -180,32 +180,37 @@ TEST_F(MainDialogPlayTest, TheAutoPlayButtonStartsAndStopsAutoPlay) {
   EXPECT_TRUE(IsWindowEnabled(dialog_.GetDlgItem(IDC_PLAY_HINT_BUTTON)));
 }
 
-TEST_F(MainDialogPlayTest, HoldingTheMouseButtonStopsAutoPlayExceptOverItsButton) {
-  struct Case {
-    const char* name;
-    bool over_button;
-  } cases[] = {{"held on the desktop", false}, {"held on the AutoPlay button", true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Click(IDC_AUTOPLAY_BUTTON);
-    ASSERT_TRUE(AutoPlayOn);
-    PumpFor(700);
-    const POINT held = c.over_button ? CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON))
-                                     : POINT{150, 900};
-    SendMouseAt(held);
-    PumpFor(50);
-    MouseButtonAt(held, true);
-    PumpFor(800);  // AutoPlay ticks see the button held and start the hold's clock
-    EXPECT_TRUE(AutoPlayOn);
-    dialog_.tick_offset += 3100;  // three seconds on
-    PumpFor(800);
-    EXPECT_EQ(AutoPlayOn, c.over_button);
-    MouseButtonAt(held, false);
-    PumpFor(100);
-    EXPECT_FALSE(AutoPlayOn) << "over its button the release is a click, which stops it";
-    SendMouseAt(POINT{1200, 1000});
-    PumpFor(1500);
-  }
+TEST_F(MainDialogPlayTest, HoldingTheMouseButtonStopsAutoPlay) {
+  Click(IDC_AUTOPLAY_BUTTON);
+  ASSERT_TRUE(AutoPlayOn);
+  PumpFor(700);
+  const POINT held{150, 900};
+  SendMouseAt(held);
+  PumpFor(50);
+  MouseButtonAt(held, true);
+  PumpFor(800);  // AutoPlay ticks see the button held and start the hold's clock
+  EXPECT_TRUE(AutoPlayOn);
+  dialog_.tick_offset += 3100;  // three seconds on
+  EXPECT_TRUE(PumpUntil([] { return !AutoPlayOn; }, 3000)) << "the hold stops AutoPlay";
+  MouseButtonAt(held, false);
+  SendMouseAt(POINT{1200, 1000});
+}
+
+// A press on STOP stops AutoPlay at once, so the click is not lost when its
+// release never reaches the button (a move's own release takes it
+// elsewhere, as the one below does).
+TEST_F(MainDialogPlayTest, APressOnStopStopsAutoPlayWhereverItsReleaseGoes) {
+  Click(IDC_AUTOPLAY_BUTTON);
+  ASSERT_TRUE(AutoPlayOn);
+  const POINT stop = CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON));
+  SendMouseAt(stop);
+  MouseButtonAt(stop, true);
+  EXPECT_TRUE(PumpUntil([] { return !AutoPlayOn; }, 3000)) << "the press alone stops it";
+  MouseButtonAt(POINT{1200, 1000}, false);
+  EXPECT_TRUE(ShowsFace(IDC_AUTOPLAY_BUTTON, IDB_AUTOPLAY_NORMAL));
+  EXPECT_FALSE(AutoPlayOn) << "the release starts nothing";
+  Click(IDC_AUTOPLAY_BUTTON);
+  EXPECT_TRUE(AutoPlayOn) << "a click still starts it";
 }
 
 }  // namespace

@@ -132,6 +132,68 @@ TEST_F(PlayLoopTest, TheStatusLineTellsWhatTheMonitorFound) {
   }
 }
 
+// A move that cannot be sent is no "Playing...": the status line says why
+// play waits, at once and at every monitor tick, until a move goes again.
+TEST_F(PlayLoopTest, WhilePlayWaitsTheStatusLineSaysWhy) {
+  struct Case {
+    PlayWait wait;
+    const char* status;
+  } cases[] = {
+      {PlayWait::kOwnWindow, "Waiting: Tarrowin's window covers the game"},
+      {PlayWait::kOtherWindow, "Waiting: a window covers the game"},
+      {PlayWait::kOffScreen, "Waiting: the game is off the screen"},
+      {PlayWait::kNotLocated, "Waiting: the game is not located"},
+      {PlayWait::kNotInFront, "Waiting: the game is not in front"},
+      {PlayWait::kButtonDown, "Waiting: a mouse button is held"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    ResetPlayLoopState();
+    FakePlayHost h;
+    h.flags = kBoard;
+    h.loop.Start();
+    h.next_actions = {kActionPlayMove};
+    h.waiting = c.wait;
+    h.ArmTimer(kMonitorTimer, kMonitorPeriod);
+    h.loop.ToggleAutoPlay();
+    h.Advance(500);  // the first AutoPlay step, and a monitor tick
+    EXPECT_EQ(h.played.size(), 1u);
+    EXPECT_EQ(h.slots[kStatusSlot], c.status);
+    h.Advance(4 * 301);
+    EXPECT_EQ(h.slots[kStatusSlot], c.status) << "the monitor keeps saying it";
+    h.waiting = PlayWait::kNone;
+    h.Advance(4 * 301);
+    EXPECT_EQ(h.slots[kStatusSlot], "Playing...") << "once a move is sent again";
+    AutoPlayOn = false;
+  }
+}
+
+// Play Hint whose move is held back does not end as if it had played: it
+// tries again at each step, and when its patience runs out it says why
+// nothing was played, until the next start.
+TEST_F(PlayLoopTest, APlayHintThatSendsNothingSaysSo) {
+  host.now = 10000;
+  host.next_actions = {kActionPlayMove};
+  host.waiting = PlayWait::kOwnWindow;
+  host.ArmTimer(kMonitorTimer, kMonitorPeriod);
+  host.loop.OnPlayHint();
+  host.Advance(500 + 2 * 1204);  // steps at 0.5, 1.7 and 2.9 s after the press
+  EXPECT_TRUE(AutoPlayOn) << "held back, not played";
+  EXPECT_EQ(host.played.size(), 3u);
+  host.Advance(1204);  // 4.1 s
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_EQ(host.slots[kStatusSlot], "Play Hint not played: Tarrowin's window covers the game");
+  host.Advance(2000);
+  EXPECT_EQ(host.slots[kStatusSlot], "Play Hint not played: Tarrowin's window covers the game")
+      << "the monitor leaves it";
+  host.waiting = PlayWait::kNone;
+  host.loop.OnPlayHint();
+  host.Advance(500);
+  EXPECT_FALSE(AutoPlayOn) << "this one played";
+  host.Advance(500);
+  EXPECT_EQ(host.slots[kStatusSlot], "Monitoring game...");
+}
+
 TEST_F(PlayLoopTest, TheMonitorAsksTheEngineOnlyWithAlwaysHintAndReadsNothingWhileAutoPlayRuns) {
   struct Case {
     bool always_hint, autoplay;
@@ -609,6 +671,25 @@ TEST_F(PlayLoopTest, AHoldIsTimedFromTheFirstTickThatFindsTheButtonDown) {
     }
     AutoPlayOn = false;
   }
+}
+
+// The hold rule runs after the step: when the step itself stopped
+// AutoPlay at a tick where the button has been held 3 s, the rule finds
+// AutoPlay off and does not toggle it back on.
+TEST_F(PlayLoopTest, AHoldDoesNotRestartAutoPlayThatTheStepStopped) {
+  AlwaysPlayAgain = false;
+  PlayTime = kPlayTimeNeverStop;
+  host.loop.ToggleAutoPlay();
+  host.Advance(500);
+  host.button_down = true;
+  host.Advance(3 * 1204);  // held for 2.4 s at the third tick
+  ASSERT_TRUE(AutoPlayOn);
+  host.flags = kEndScreen;  // the next step stops AutoPlay at 3.6 s of holding
+  host.Advance(1204);
+  EXPECT_FALSE(AutoPlayOn);
+  host.Advance(5 * 1204);
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_FALSE(host.Armed(kAutoPlayTimer));
 }
 
 TEST_F(PlayLoopTest, AHoldStopsAutoPlayAtThreeSecondsAndNotAMillisecondSooner) {

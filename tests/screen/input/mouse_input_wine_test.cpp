@@ -192,6 +192,27 @@ TEST_F(RealInput, TheWindowSeenAtAPointIsTheTopLevelWindowOnTop) {
   EXPECT_NE(real.TopWindowAt(POINT{50, 50}), log.handle());
 }
 
+// A bubble or dropdown that a window owns is a window of its own: its
+// owner is not on top where it shows, and input for the owner does not go
+// there.
+TEST_F(RealInput, APopupTheWindowOwnsIsNotTheWindow) {
+  HWND popup = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "STATIC", "",
+                               WS_POPUP | WS_BORDER | SS_NOTIFY, kLeft + 40,
+                               kTop + 40, 40, 30, log.handle(), nullptr, GetModuleHandleA(nullptr),
+                               nullptr);
+  ASSERT_NE(popup, nullptr);
+  SetWindowPos(popup, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  ASSERT_EQ(GetWindow(popup, GW_OWNER), log.handle());
+  Win32InputDevice real;
+  EXPECT_EQ(real.TopWindowAt(POINT{kLeft + 50, kTop + 50}), popup);
+  EXPECT_EQ(real.RootWindow(popup), popup);
+  EXPECT_FALSE(ClickAt(log.handle(), 50, 50, 0, true, 20, 0, 8)) << "under the popup";
+  EXPECT_EQ(LastWithheld(), Withheld::kOwnWindow);
+  EXPECT_TRUE(ClickAt(log.handle(), 150, 50, 0, true, 20, 0, 8)) << "beside it";
+  EXPECT_TRUE(SameSequence(log.Take(3), Lines{"move 150,50", "ldown 150,50", "lup 150,50"}));
+  DestroyWindow(popup);
+}
+
 TEST_F(RealInput, ButtonZeroIsThePrimaryButtonWithOrWithoutSwappedButtons) {
   struct Case {
     int button;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -31,12 +32,23 @@ enum class TimeLine { kRead, kUnreadable, kNoSeparator };
 // The date and time fields a ticker line may hold; the file is downloaded,
 // so anything outside them is refused before any arithmetic on it.
 constexpr int kMinMonth = 1, kMaxMonth = 12;
-constexpr int kMinDay = 1, kMaxDay = 31;
+constexpr int kMinDay = 1;
 constexpr int kMinYear = 1900, kMaxYear = 9999;  // four digits, from the broken-down time's base
 constexpr int kMaxHour = 23, kMaxMinute = 59;
 constexpr int kHoursToNoon = 12;
 
+constexpr int kMonthDays[kMaxMonth] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int kFebruary = 2, kLeapFebruaryDays = 29;
+
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+// Every fourth year, but of the centuries only every fourth.
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// The last day of a month from 1 to 12.
+int LastDay(int month, int year) {
+  return month == kFebruary && IsLeapYear(year) ? kLeapFebruaryDays : kMonthDays[month - 1];
+}
 
 // "month/day/year hour:minute [AM|PM]"; 12 PM is noon and 12 AM midnight.
 TimeLine ParseTime(const std::string& line, std::tm& out) {
@@ -49,8 +61,8 @@ TimeLine ParseTime(const std::string& line, std::tm& out) {
   while (at < line.size() && (line[at] == ' ' || line[at] == '-')) ++at;
   int hour = 0, minute = 0;
   const bool time_read = std::sscanf(line.c_str() + at, "%d:%d", &hour, &minute) == 2;
-  if (!InRange(month, kMinMonth, kMaxMonth) || !InRange(day, kMinDay, kMaxDay) ||
-      !InRange(year, kMinYear, kMaxYear) || !InRange(hour, 0, kMaxHour) ||
+  if (!InRange(month, kMinMonth, kMaxMonth) || !InRange(year, kMinYear, kMaxYear) ||
+      !InRange(day, kMinDay, LastDay(month, year)) || !InRange(hour, 0, kMaxHour) ||
       !InRange(minute, 0, kMaxMinute)) {
     return TimeLine::kUnreadable;
   }
@@ -73,11 +85,23 @@ TimeLine ParseTime(const std::string& line, std::tm& out) {
   return date_read && time_read ? TimeLine::kRead : TimeLine::kUnreadable;
 }
 
-// The time as local time; false when it cannot be converted.
-bool ToCalendar(std::tm t, std::time_t& out) {
-  t.tm_isdst = -1;
-  out = std::mktime(&t);
-  return out != static_cast<std::time_t>(-1);
+// out := the calendar time t in local time; false when the runtime cannot
+// convert it.
+bool LocalTime(std::time_t t, std::tm& out) {
+#ifdef _WIN32
+  return localtime_s(&out, &t) == 0;
+#else
+  return localtime_r(&t, &out) != nullptr;
+#endif
+}
+
+// A local time's fields from the year down to the second: two times
+// compare as these do. No conversion to a calendar time is needed, so the
+// whole range of years a line may hold compares alike on every system,
+// where the runtime's conversion refuses years before 1970 or after 3000 on
+// some.
+std::tuple<int, int, int, int, int, int> ClockReading(const std::tm& t) {
+  return std::make_tuple(t.tm_year, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
 }
 
 }  // namespace
@@ -118,14 +142,13 @@ bool StatusBarTicker::ParseTickerFile(const std::string& text, std::vector<Ticke
 
 void StatusBarTicker::BuildText(const std::vector<TickerItem>& items, int elapsed,
                                 std::string& out) const {
-  const std::time_t now = Now();
+  std::tm local_now;
+  if (!LocalTime(Now(), local_now)) return;
+  const auto now = ClockReading(local_now);
   for (const TickerItem& item : items) {
     if (std::find(WantedKeys.begin(), WantedKeys.end(), item.Key) == WantedKeys.end()) continue;
-    std::time_t start, end;
-    if (!item.TimesRead || !ToCalendar(item.StartTime, start) || !ToCalendar(item.EndTime, end)) {
-      continue;
-    }
-    if (std::difftime(now, start) < 0 || std::difftime(end, now) < 0) continue;
+    if (!item.TimesRead) continue;
+    if (now < ClockReading(item.StartTime) || ClockReading(item.EndTime) < now) continue;
     if (elapsed >= item.ShowSeconds) continue;
     if (!out.empty()) out += kTickerSeparator;
     out += item.Message;

@@ -28,8 +28,9 @@ struct TickerItem {
   std::string Key;
   std::string Message;
   // False when a time line's numbers could not be read or lie outside the
-  // calendar's fields (month 1-12, day 1-31, a four-digit year from 1900,
-  // hour 0-23, minute 0-59): such an item is never shown.
+  // calendar's fields (month 1-12, day 1 to the month's last with February
+  // 29 in leap years only, year 1900-9999, hour 0-23, minute 0-59): such
+  // an item is never shown.
   bool TimesRead = true;
 };
 
@@ -69,7 +70,10 @@ class StatusBarTicker {
   static bool ParseTickerFile(const std::string& text, std::vector<TickerItem>& items);
   // Appends to out the messages of the items whose key is wanted, whose
   // time window holds now (both ends count) and that have been shown for
-  // fewer than their seconds, joined by " ... ".
+  // fewer than their seconds, joined by " ... ". The times are local clock
+  // readings, compared field by field with the local time of Now, so every
+  // year from 1900 to 9999 compares alike on every system; an hour that
+  // putting the clock back repeats is compared each time it comes.
   void BuildText(const std::vector<TickerItem>& items, int elapsed, std::string& out) const;
 
 #ifdef _WIN32

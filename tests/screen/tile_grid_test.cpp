@@ -253,6 +253,38 @@ TEST_F(TileGrid, LatticesAcrossTheWholeIntRangeSkipThePointsBeyondIt) {
   }
 }
 
+TEST_F(TileGrid, ABoxToTheEndsOfTheIntRangeIsReadAndOnePastThemIsNot) {
+  // Two columns and rows: the second point lies one step past the first,
+  // at right + 1 and bottom + 1. A box of one pixel is its point.
+  struct Case {
+    const char* name;
+    int left, top, right, bottom, cell_w, cell_h;
+    const char* codes;
+  } cases[] = {
+      {"x at INT_MIN, then 2^31", INT_MIN, 10, INT_MAX, 59, 1, 1, ".."},
+      {"x at INT_MAX, then 2^31", INT_MAX, 10, INT_MAX, 59, 1, 1, ".."},
+      {"y at INT_MIN, then 2^31", 10, INT_MIN, 109, INT_MAX, 1, 1, ".."},
+      {"y at INT_MAX, then 2^31", 10, INT_MAX, 109, INT_MAX, 1, 1, ".."},
+      {"a box from INT_MIN, then one to 2^31 + 1", INT_MIN + 1, 10, INT_MAX, 59, 3, 1, ".."},
+      {"a box from INT_MIN - 1, then one to 2^31 + 1", INT_MIN, 10, INT_MAX, 59, 3, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TileGridParams p = Lattice();
+    p.createSheets = true;  // nothing is collected: the walk reads every point
+    p.latticeColumns = 2;
+    p.latticeRows = 2;
+    p.left = c.left;
+    p.top = c.top;
+    p.right = c.right;
+    p.bottom = c.bottom;
+    p.cellWidth = c.cell_w;
+    p.cellHeight = c.cell_h;
+    ASSERT_TRUE(screen.CollectTileGrid(p));
+    EXPECT_EQ(TileCodes, c.codes);
+  }
+}
+
 TEST_F(TileGrid, SheetsLargerThanAPictureMayBeAreEmpty) {
   struct Case {
     int columns, rows, cell_w, cell_h, map_w, map_h;

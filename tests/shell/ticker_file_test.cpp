@@ -146,6 +146,10 @@ TEST_F(TickerText, DateFieldsOutsideTheCalendarAreNeverShown) {
       "0/25/2024 9:00",         "13/25/2024 9:00",         "12/0/2024 9:00",
       "12/32/2024 9:00",        "12/25/1899 9:00",         "12/25/10000 9:00",
       "12/25/2024 24:00",       "12/25/2024 9:60",         "12/25/2024 9:-1",
+      // Days past their month's last, which date arithmetic would carry
+      // into the next month (1900 is no leap year).
+      "2/29/2023 9:00",         "2/31/2024 9:00",          "2/29/1900 9:00",
+      "4/31/2025 9:00",
   };
   for (const char* line : refused) {
     SCOPED_TRACE(line);
@@ -162,6 +166,51 @@ TEST_F(TickerText, DateFieldsOutsideTheCalendarAreNeverShown) {
   // The limits themselves are dates.
   EXPECT_EQ(Text(Item("12/1/2024 0:00", "12/31/2024 23:59", "5", "news", "December"), 0), "December");
   EXPECT_EQ(Text(Item("1/1/2024 0:00", "12/31/2024 11:59 PM", "5", "news", "the year"), 0), "the year");
+}
+
+TEST(TickerFile, EveryMonthEndsOnItsLastDay) {
+  // The day after a month's last is no date.
+  const struct {
+    int month, year, last;
+  } cases[] = {
+      {1, 2025, 31}, {2, 2025, 28}, {3, 2025, 31}, {4, 2025, 30},   {5, 2025, 31},   {6, 2025, 30},
+      {7, 2025, 31}, {8, 2025, 31}, {9, 2025, 30}, {10, 2025, 31},  {11, 2025, 30},  {12, 2025, 31},
+      {2, 2024, 29}, {2, 2000, 29}, {2, 1900, 28}, {2, 2100, 28},
+  };
+  for (const auto& c : cases) {
+    for (int day : {c.last, c.last + 1}) {
+      const std::string line =
+          std::to_string(c.month) + "/" + std::to_string(day) + "/" + std::to_string(c.year) + " 9:00";
+      SCOPED_TRACE(line);
+      std::vector<TickerItem> items;
+      ASSERT_TRUE(StatusBarTicker::ParseTickerFile(Item(line, line, "5", "news", "m"), items));
+      ASSERT_EQ(items.size(), 1u);
+      EXPECT_EQ(items[0].TimesRead, day == c.last);
+      if (day == c.last) {
+        EXPECT_EQ(items[0].StartTime.tm_mon, c.month - 1);
+        EXPECT_EQ(items[0].StartTime.tm_mday, day);
+      }
+    }
+  }
+}
+
+TEST_F(TickerText, AnyYearOfTheFileIsCompared) {
+  // The years of the file run from 1900 to 9999, further than the C
+  // runtime's local time conversion goes on some systems (from 1970 to 3000
+  // on Windows): an item is shown all the same.
+  const struct {
+    const char* start;
+    const char* end;
+    const char* shown;
+  } cases[] = {
+      {"1/1/1900 0:00", "12/31/9999 23:59", "m"},
+      {"12/31/1969 23:59", "1/1/3001 0:00", "m"},
+      {"1/1/1900 0:00", "12/31/1969 23:59", ""},  // over
+      {"1/1/3001 0:00", "12/31/9999 23:59", ""},  // not yet
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Text(Item(c.start, c.end, "5", "news", "m"), 0), c.shown) << c.start << " to " << c.end;
+  }
 }
 
 TEST_F(TickerText, BuildTextAppendsToWhatItIsGiven) {
@@ -190,6 +239,7 @@ TEST(TickerScroll, ALongTextMovesOneCharacterPerPaintAndComesRound) {
       {"fewer left: the beginning follows", "abcdef", 4, 3, "def ... abcdef", 4},
       {"the last character: back to 0", "abcdef", 4, 5, "f ... abcdef", 0},
       {"rebuilt shorter than the offset", "abcdef", 4, 9, "abcdef", 1},
+      {"rebuilt as long as the offset", "abcdef", 4, 6, "abcdef", 1},
       {"an offset before the beginning", "abcdef", 4, -3, "abcdef", 1},
       {"nothing fits", "abc", 0, 1, "bc", 2},
       {"empty", "", 0, 3, "", 3},

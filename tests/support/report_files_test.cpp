@@ -79,6 +79,11 @@ TEST(ReportFiles, APictureThatCannotBeWrittenIsReported) {
       // taken, and the report keeps its own picture under the next one.
       {"its name taken", {{Path(1, ".bmp"), "old"}}, {}, Path(2, ".txt"), Path(2, ".bmp"), false,
        "Picture: BugReport-20261215-210249-2.bmp\r\n"},
+      // What the first name's attempt found out is not carried to the next.
+      {"failed with its report, then saved", {}, {Path(1, ".bmp"), Path(1, ".txt")}, Path(2, ".txt"),
+       Path(2, ".bmp"), false, "Picture: BugReport-20261215-210249-2.bmp\r\n"},
+      {"saved without its report, then failed", {}, {Path(1, ".txt"), Path(2, ".bmp")}, Path(2, ".txt"), "",
+       true, "Picture: (could not be saved)\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,6 +99,30 @@ TEST(ReportFiles, APictureThatCannotBeWrittenIsReported) {
       EXPECT_EQ(folder.files[c.picture], "BM\x01\x02\x03");
     }
     for (const auto& old : c.before) EXPECT_EQ(folder.files[old.first], old.second) << "never replaced";
+  }
+}
+
+TEST(ReportFiles, NamesAreTriedUpToTheLastAttempt) {
+  struct Case {
+    int taken;           // names 1 to taken hold earlier reports
+    std::string report;  // empty: none saved
+  } cases[] = {
+      {kMaxReportAttempts - 1, Path(kMaxReportAttempts, ".txt")},
+      {kMaxReportAttempts, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.taken);
+    FakeFolder folder;
+    for (int attempt = 1; attempt <= c.taken; ++attempt) folder.files[Path(attempt, ".txt")] = "earlier";
+    int last_asked = 0;
+    const auto base = [&last_asked](int attempt) {
+      last_asked = attempt;
+      return Base(attempt);
+    };
+    SavedReport saved = SaveReportFiles(kFolder, base, BugReportFacts(), kPicture, folder.Ops());
+    EXPECT_EQ(saved.report_path, c.report);
+    EXPECT_EQ(last_asked, kMaxReportAttempts) << "the last name asked for";
+    EXPECT_EQ(folder.files.size(), static_cast<size_t>(c.report.empty() ? c.taken : c.taken + 2));
   }
 }
 

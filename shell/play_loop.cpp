@@ -56,12 +56,12 @@ std::string FormatClock(std::int64_t elapsed_seconds) {
 const char* WaitReason(PlayWait wait) {
   switch (wait) {
     case PlayWait::kNone: return "";
-    case PlayWait::kNotLocated: return "the game is not located";
-    case PlayWait::kNotInFront: return "the game is not in front";
-    case PlayWait::kButtonDown: return "a mouse button is held";
-    case PlayWait::kOffScreen: return "the game is off the screen";
-    case PlayWait::kOwnWindow: return "Tarrowin's window covers the game";
-    case PlayWait::kOtherWindow: return "a window covers the game";
+    case PlayWait::kNotLocated: return "Game not located";
+    case PlayWait::kNotInFront: return "Game not in front";
+    case PlayWait::kButtonDown: return "Mouse button held";
+    case PlayWait::kOffScreen: return "Game off the screen";
+    case PlayWait::kOwnWindow: return "Game under Tarrowin";
+    case PlayWait::kOtherWindow: return "Game is covered";
   }
   return "";
 }
@@ -152,7 +152,7 @@ std::string PlayLoop::StatusText() const {
   if (AutoPlayOn) {
     // "Playing..." over a move that cannot be sent would hide why nothing
     // happens.
-    if (Waiting != PlayWait::kNone) return std::string(kStatusWaiting) + WaitReason(Waiting);
+    if (Waiting != PlayWait::kNone) return WaitReason(Waiting);
     return kStatusPlaying;
   }
   if (!PlayHintNote.empty()) return PlayHintNote;
@@ -173,7 +173,7 @@ void PlayLoop::EndPlayHintIfDone(bool had_move) {
   const PlayWait why = Waiting;
   ToggleAutoPlay();
   if (why != PlayWait::kNone) {
-    PlayHintNote = std::string(kStatusPlayHintNotPlayed) + WaitReason(why);
+    PlayHintNote = WaitReason(why);
     SetSlot(kStatusSlot, PlayHintNote);
   }
 }

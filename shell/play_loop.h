@@ -69,12 +69,9 @@ constexpr const char* kStatusSearchingZoomReset = "searching for game area";
 constexpr const char* kStatusThinking = "Thinking...";
 constexpr const char* kStatusPlaying = "Playing...";
 constexpr const char* kStatusMonitoring = "Monitoring game...";
-// While AutoPlay holds a move back, the status line says why: this, then
-// the reason.
-constexpr const char* kStatusWaiting = "Waiting: ";
-// After a Play Hint that ended without sending its move.
-constexpr const char* kStatusPlayHintNotPlayed = "Play Hint not played: ";
-// The reasons, by the action player's wait.
+// While AutoPlay holds a move back, and after a Play Hint that ended
+// without sending its move, the status line says why, in words short
+// enough for the line; empty for kNone.
 const char* WaitReason(PlayWait wait);
 
 // The text slots the loop writes.

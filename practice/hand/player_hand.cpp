@@ -15,6 +15,9 @@
 //   player_hand responds TITLE MS        exit 0 when the window answers a
 //                                        message within MS
 //   player_hand close TITLE              ask the window to close (WM_CLOSE)
+//   player_hand move TITLE X Y           move the window's top-left corner
+//                                        to screen point (X, Y), as a
+//                                        player drags it
 //
 // Exit code 0 on success, 1 when the window or control is not there or the
 // wait ran out, 2 for a bad command line. Windows build, run under Wine.
@@ -121,6 +124,12 @@ int main(int argc, char** argv) {
     DWORD_PTR result = 0;
     return SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(number(3)),
                                &result) != 0
+               ? 0
+               : 1;
+  }
+  if (command == "move" && argc == 5) {
+    return SetWindowPos(w, nullptr, number(3), number(4), 0, 0,
+                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE) != 0
                ? 0
                : 1;
   }

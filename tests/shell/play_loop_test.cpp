@@ -139,12 +139,12 @@ TEST_F(PlayLoopTest, WhilePlayWaitsTheStatusLineSaysWhy) {
     PlayWait wait;
     const char* status;
   } cases[] = {
-      {PlayWait::kOwnWindow, "Waiting: Tarrowin's window covers the game"},
-      {PlayWait::kOtherWindow, "Waiting: a window covers the game"},
-      {PlayWait::kOffScreen, "Waiting: the game is off the screen"},
-      {PlayWait::kNotLocated, "Waiting: the game is not located"},
-      {PlayWait::kNotInFront, "Waiting: the game is not in front"},
-      {PlayWait::kButtonDown, "Waiting: a mouse button is held"},
+      {PlayWait::kOwnWindow, "Game under Tarrowin"},
+      {PlayWait::kOtherWindow, "Game is covered"},
+      {PlayWait::kOffScreen, "Game off the screen"},
+      {PlayWait::kNotLocated, "Game not located"},
+      {PlayWait::kNotInFront, "Game not in front"},
+      {PlayWait::kButtonDown, "Mouse button held"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
@@ -182,9 +182,9 @@ TEST_F(PlayLoopTest, APlayHintThatSendsNothingSaysSo) {
   EXPECT_EQ(host.played.size(), 3u);
   host.Advance(1204);  // 4.1 s
   EXPECT_FALSE(AutoPlayOn);
-  EXPECT_EQ(host.slots[kStatusSlot], "Play Hint not played: Tarrowin's window covers the game");
+  EXPECT_EQ(host.slots[kStatusSlot], "Game under Tarrowin");
   host.Advance(2000);
-  EXPECT_EQ(host.slots[kStatusSlot], "Play Hint not played: Tarrowin's window covers the game")
+  EXPECT_EQ(host.slots[kStatusSlot], "Game under Tarrowin")
       << "the monitor leaves it";
   host.waiting = PlayWait::kNone;
   host.loop.OnPlayHint();

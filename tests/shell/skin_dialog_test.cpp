@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "shell/play_loop.h"
 #include "tests/shell/shell_ui_testing.h"
 
 namespace {
@@ -57,6 +61,28 @@ TEST_F(SkinnedWindow, PaintsTheSkinWhereNoControlIs) {
   EXPECT_EQ(display.left, 8);
   EXPECT_EQ(display.top, 11);
   EXPECT_TRUE(PumpUntil([&] { return DiffersFromSkin(ClientPixels(dialog_.hwnd()), skin_, display) == 0; }));
+}
+
+// The status line clips what does not fit: each text that says why play
+// waits fits whole, in the line's font as this system draws it.
+TEST_F(SkinnedWindow, EveryWaitTextFitsTheStatusLine) {
+  ASSERT_TRUE(dialog_.SetText(kStatusSlot, "Monitoring game...", TRUE));
+  ASSERT_TRUE(PumpUntil([&] { return dialog_.text_font() != nullptr; })) << "no paint made the font";
+  std::vector<std::string> texts{kStatusMonitoring};
+  for (PlayWait w : {PlayWait::kNotLocated, PlayWait::kNotInFront, PlayWait::kButtonDown,
+                     PlayWait::kOffScreen, PlayWait::kOwnWindow, PlayWait::kOtherWindow}) {
+    texts.push_back(WaitReason(w));
+  }
+  const RECT line = dialog_.text_rect(kStatusSlot);
+  HDC dc = GetDC(dialog_.hwnd());
+  HGDIOBJ before = SelectObject(dc, dialog_.text_font());
+  for (const std::string& text : texts) {
+    RECT r{0, 0, 0, 0};
+    DrawTextA(dc, text.c_str(), -1, &r, DT_SINGLELINE | DT_CALCRECT);
+    EXPECT_LE(r.right, line.right - line.left) << "\"" << text << "\" is cut off";
+  }
+  SelectObject(dc, before);
+  ReleaseDC(dialog_.hwnd(), dc);
 }
 
 TEST_F(SkinnedWindow, TextSlotsShowWhatSetTextWrote) {

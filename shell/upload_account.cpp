@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <wincrypt.h>
 
-#include <cctype>
 #include <vector>
 
 #include "shell/config.h"
@@ -49,22 +48,9 @@ bool FromHex(const std::string& hex, std::vector<BYTE>& bytes) {
   return true;
 }
 
-// The system's text for an error code, without its line end or final full
-// stop.
-std::string SystemMessage(DWORD error) {
-  char text[512] = {};
-  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
-                                      0, text, sizeof text, nullptr);
-  std::string message(text, length);
-  while (!message.empty() && (message.back() == '.' || std::isspace(static_cast<unsigned char>(message.back())))) {
-    message.pop_back();
-  }
-  return message.empty() ? "error " + std::to_string(error) : message;
-}
-
 // Why a write of the installation file failed, with the error it left.
 std::string WriteFailure(DWORD error) {
-  std::string why = SystemMessage(error);
+  std::string why = SystemErrorText(error);
   if (error == ERROR_ACCESS_DENIED) {
     why += " (for a folder that only administrators may change, open the Command Prompt with \"Run as "
            "administrator\")";
@@ -125,7 +111,7 @@ bool StoreUploadPassword(const std::string& installation_file, const std::string
                                  CRYPTPROTECT_UI_FORBIDDEN | CRYPTPROTECT_LOCAL_MACHINE, &out.blob);
   const DWORD seal_error = GetLastError();
   SecureZeroMemory(clear.data(), clear.size());
-  if (!sealed) return Fail(why_not, "it could not be sealed: " + SystemMessage(seal_error));
+  if (!sealed) return Fail(why_not, "it could not be sealed: " + SystemErrorText(seal_error));
   if (!config.WriteString(kUploadSection, kUploadPasswordKey, ToHex(out.blob.pbData, out.blob.cbData).c_str())) {
     return Fail(why_not, WriteFailure(GetLastError()));
   }

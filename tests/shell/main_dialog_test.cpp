@@ -603,8 +603,15 @@ TEST_F(MainDialogTest, TheOptionsFromTheTrayWhileHiddenHaveATaskbarButtonAndLeav
   HWND w = dialog_.hwnd();
   SendMessageA(w, WM_SYSCOMMAND, SC_MINIMIZE, 0);
   ASSERT_TRUE(PumpUntil([&] { return TrayIconShown() && !IsWindowVisible(w); }, 2000)) << "hidden in the tray";
-  HWND user = CreateWindowExA(0, "STATIC", "the user's window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300, 300,
-                              200, nullptr, nullptr, nullptr, nullptr);
+  // The window the user works in; gone at the end, whatever fails.
+  struct UserWindow {
+    HWND w;
+    ~UserWindow() {
+      if (w != nullptr) DestroyWindow(w);
+    }
+  } user_window{CreateWindowExA(0, "STATIC", "the user's window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300, 300,
+                                200, nullptr, nullptr, nullptr, nullptr)};
+  HWND user = user_window.w;
   ASSERT_NE(user, nullptr);
   SetForegroundWindow(user);
   ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == user; })) << "the user's window never came forward";
@@ -626,7 +633,6 @@ TEST_F(MainDialogTest, TheOptionsFromTheTrayWhileHiddenHaveATaskbarButtonAndLeav
   EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == user; }, 2000))
       << "the user's window never came to the front again";
   EXPECT_NE(GetActiveWindow(), w) << "the hidden dialog made active";
-  DestroyWindow(user);
 }
 
 }  // namespace

@@ -87,6 +87,14 @@ INT_PTR CDialog::DoModal() {
   if (!CreateOwnedBy(owner)) return -1;
   const bool disable_owner = owner != nullptr && IsWindowEnabled(owner);
   if (disable_owner) ::EnableWindow(owner, FALSE);
+  // An owned window has no taskbar button: while its owner is hidden (the
+  // main window in the tray) the box would have none at all, and could be
+  // lost behind other windows. It gets one of its own; shown by the
+  // template already, it is shown again below for the taskbar to see it.
+  if (owner != nullptr && !IsWindowVisible(owner) && hwnd() != nullptr) {
+    SetWindowLongPtrA(hwnd(), GWL_EXSTYLE, GetWindowLongPtrA(hwnd(), GWL_EXSTYLE) | WS_EX_APPWINDOW);
+    if (IsWindowVisible(hwnd())) ShowWindow(hwnd(), SW_HIDE);
+  }
   if (!ended_ && hwnd() != nullptr && !IsWindowVisible(hwnd())) ShowWindow(hwnd(), SW_SHOWNORMAL);
 
   in_modal_loop_ = true;
@@ -106,7 +114,10 @@ INT_PTR CDialog::DoModal() {
 
   if (disable_owner) ::EnableWindow(owner, TRUE);
   if (hwnd() != nullptr) {
-    if (owner != nullptr && GetActiveWindow() == hwnd()) SetActiveWindow(owner);
+    // Back to the owner where the box came from; a hidden owner is never
+    // made active, so the system gives the activation back to the window
+    // the user had before.
+    if (owner != nullptr && IsWindowVisible(owner) && GetActiveWindow() == hwnd()) SetActiveWindow(owner);
     DestroyWindow(hwnd());
   }
   return result_;

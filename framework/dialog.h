@@ -34,9 +34,11 @@ class CDialog : public CWnd {
   // disabled meanwhile. The owner is the parent, or for a dialog without
   // one the application's main window (app.h), unless that is this dialog:
   // a box opened from the main window stays above it, and the main window
-  // takes no input until the box is closed. Returns EndDialog's result, -1
-  // when the dialog could not be made. The window is destroyed before it
-  // returns.
+  // takes no input until the box is closed. While the owner is hidden (the
+  // main window in the tray) the box has a taskbar button of its own, and
+  // closing it leaves the activation to the system rather than handing it
+  // to the hidden owner. Returns EndDialog's result, -1 when the dialog
+  // could not be made. The window is destroyed before it returns.
   INT_PTR DoModal();
   // Creates the window and returns at once (a modeless dialog; the caller
   // pumps the messages and destroys it with DestroyWindow).

@@ -49,6 +49,11 @@ class CConfig {
   char IniPath[kSettingsPathSize];
 };
 
+// The system's text for an error code, without its line end or final full
+// stop ("error N" when the system has none): why a write of the file failed,
+// from the error the failed write left.
+std::string SystemErrorText(unsigned long error);
+
 // The program's folder without a trailing backslash (empty for a path
 // without one). Read whole however deep the folder is.
 std::string GetProgramFolder();

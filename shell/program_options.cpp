@@ -142,11 +142,26 @@ void CProgramOptions::OnTestSound() {
 
 CConfig CProgramOptions::SettingsFile() const { return CConfig(); }
 
-bool CProgramOptions::SaveSettings() {
+bool CProgramOptions::SaveSettings(std::string& why_not) {
   UpdateData(true);
   const CConfig config = SettingsFile();
-  if (!config.HasPath()) return false;
-  auto write = [&](const SettingKey& k, int value) { config.WriteInt(k.section, k.key, value); };
+  if (!config.HasPath()) {
+    why_not = "the program's folder is too deep for the settings file's path (260 characters at most).\n\n"
+              "Move the program to a shorter folder, or press Cancel.";
+    return false;
+  }
+  // The first write that fails ends the save (the rest would fail alike),
+  // and the error it left says why.
+  bool saved = true;
+  DWORD error = ERROR_SUCCESS;
+  auto written = [&](bool ok) {
+    if (ok) return;
+    saved = false;
+    error = GetLastError();
+  };
+  auto write = [&](const SettingKey& k, int value) {
+    if (saved) written(config.WriteInt(k.section, k.key, value));
+  };
   write(kPlaySpeedKey, SpeedSlider.GetPos());
   write(kAlwaysHintKey, AlwaysHintCheck);
   write(kMinimizeToTrayKey, MinimizeToTrayCheck);
@@ -154,17 +169,19 @@ bool CProgramOptions::SaveSettings() {
   write(kAlwaysPlayAgainKey, AlwaysPlayAgainCheck);
   write(kPlayTimeKey, PlayTimeCombo.GetCurSel());
   write(kPlaySoundOnStart2Key, PlaySoundCheck);
-  config.WriteString(kSoundFileKey.section, kSoundFileKey.key, SoundFileText.c_str());
+  if (saved) written(config.WriteString(kSoundFileKey.section, kSoundFileKey.key, SoundFileText.c_str()));
   write(kWin3InARowKey, Win3InARowCheck);
-  return true;
+  if (saved) return true;
+  why_not = "the settings file " + std::string(config.IniPath) + " cannot be written (" + SystemErrorText(error) +
+            ").\n\nCheck that the file and its folder may be changed, or press Cancel.";
+  return false;
 }
 
 void CProgramOptions::OnOK() {
-  if (!SaveSettings()) {
-    MessageBoxA(hwnd(),
-                "The settings cannot be saved: the program's folder is too deep for the settings file's path "
-                "(260 characters at most).\n\nMove the program to a shorter folder, or press Cancel.",
-                "Program options", MB_OK | MB_ICONWARNING);
+  std::string why_not;
+  if (!SaveSettings(why_not)) {
+    MessageBoxA(hwnd(), ("The settings cannot be saved: " + why_not).c_str(), "Program options",
+                MB_OK | MB_ICONWARNING);
     return;
   }
   OptionsChanged = true;

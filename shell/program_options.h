@@ -4,9 +4,9 @@
 // settings file and sets OptionsChanged, and the globals are left to
 // LoadSettings, which the caller runs after OK. Cancel writes nothing.
 //
-// When the program's folder is too deep for the settings file's path, OK
-// says that the settings cannot be saved and leaves the dialog open; Cancel
-// still closes it. Windows build.
+// When the settings cannot be saved (the program's folder is too deep for
+// the settings file's path, or a write of the file fails), OK says so and
+// why, and leaves the dialog open; Cancel still closes it. Windows build.
 #pragma once
 
 #include <string>
@@ -47,7 +47,7 @@ class CProgramOptions : public CDialog {
   bool OnCommand(UINT id, UINT code, HWND control) override;
   void OnHScroll(UINT code, UINT position, HWND scroll_bar) override;
   // The settings file OK writes: the one beside the program. A test gives
-  // one of a program too deep for its path.
+  // one of a program too deep for its path, or one that cannot be written.
   virtual CConfig SettingsFile() const;
 
  private:
@@ -58,7 +58,8 @@ class CProgramOptions : public CDialog {
   void OnPlayTimeChange();
   void OnBrowseSound();
   void OnTestSound();
-  // False when the settings file has no path, so nothing could be written.
-  bool SaveSettings();
+  // False when the settings file has no path or a write of it fails;
+  // why_not then says why, for the user.
+  bool SaveSettings(std::string& why_not);
   void SetSpeedLabel();
 };

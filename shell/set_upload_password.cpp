@@ -3,7 +3,10 @@
 // only argument, a relative name taken from the current folder). The
 // password is read from standard input, never from the command line, which
 // other programs can see; a console does not echo it. It says which file
-// it wrote, by its full path.
+// it wrote, by its full path, or why it wrote none, and then ends with a
+// non-zero code. Its manifest keeps it out of file virtualisation, so a
+// write without rights to the folder fails here rather than landing in the
+// user's VirtualStore, where the program never looks.
 #include <windows.h>
 
 #include <cstdio>
@@ -32,10 +35,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "\n");
   }
   if (!password.empty() && password.back() == '\r') password.pop_back();
-  bool stored = StoreUploadPassword(file, password);
+  std::string why_not;
+  bool stored = StoreUploadPassword(file, password, &why_not);
   SecureZeroMemory(&password[0], password.size());
   if (!stored) {
-    std::fprintf(stderr, "The password was not stored in %s.\n", file.c_str());
+    std::fprintf(stderr, "The password was not stored in %s: %s.\n", file.c_str(), why_not.c_str());
     return 1;
   }
   std::fprintf(stderr, "The password is stored, sealed, in %s.\n", file.c_str());

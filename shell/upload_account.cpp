@@ -48,6 +48,21 @@ bool FromHex(const std::string& hex, std::vector<BYTE>& bytes) {
   return true;
 }
 
+// Why a write of the installation file failed, with the error it left.
+std::string WriteFailure(DWORD error) {
+  std::string why = SystemErrorText(error);
+  if (error == ERROR_ACCESS_DENIED) {
+    why += " (for a folder that only administrators may change, open the Command Prompt with \"Run as "
+           "administrator\")";
+  }
+  return why;
+}
+
+bool Fail(std::string* why_not, const std::string& why) {
+  if (why_not != nullptr) *why_not = why;
+  return false;
+}
+
 CConfig InstallationConfig(const std::string& installation_file) {
   CConfig config;
   config.SetPath(installation_file.c_str());
@@ -84,15 +99,21 @@ std::string ReadUploadPassword(const std::string& installation_file) {
   return std::string(reinterpret_cast<const char*>(out.blob.pbData), out.blob.cbData);
 }
 
-bool StoreUploadPassword(const std::string& installation_file, const std::string& password) {
-  if (!IsFullPath(installation_file) || password.empty()) return false;
+bool StoreUploadPassword(const std::string& installation_file, const std::string& password, std::string* why_not) {
+  if (!IsFullPath(installation_file)) return Fail(why_not, "the file is not named by a full path");
+  if (password.empty()) return Fail(why_not, "no password was given");
+  const CConfig config = InstallationConfig(installation_file);
+  if (!config.HasPath()) return Fail(why_not, "its path does not fit in 260 characters");
   std::vector<BYTE> clear(password.begin(), password.end());
   DATA_BLOB in{static_cast<DWORD>(clear.size()), clear.data()};
   LocalBuffer out;
   BOOL sealed = CryptProtectData(&in, L"Tarrowin upload account", nullptr, nullptr, nullptr,
                                  CRYPTPROTECT_UI_FORBIDDEN | CRYPTPROTECT_LOCAL_MACHINE, &out.blob);
+  const DWORD seal_error = GetLastError();
   SecureZeroMemory(clear.data(), clear.size());
-  if (!sealed) return false;
-  CConfig config = InstallationConfig(installation_file);
-  return config.WriteString(kUploadSection, kUploadPasswordKey, ToHex(out.blob.pbData, out.blob.cbData).c_str());
+  if (!sealed) return Fail(why_not, "it could not be sealed: " + SystemErrorText(seal_error));
+  if (!config.WriteString(kUploadSection, kUploadPasswordKey, ToHex(out.blob.pbData, out.blob.cbData).c_str())) {
+    return Fail(why_not, WriteFailure(GetLastError()));
+  }
+  return true;
 }

@@ -28,7 +28,9 @@ std::string FullInstallationPath(const std::string& named);
 // a valid sealed value is missing (a value in the clear is not accepted).
 std::string ReadUploadPassword(const std::string& installation_file);
 // Seals the password and stores it in the installation file, for the
-// installer; false when it cannot be sealed or written, and for a path that
-// is not full (the profile functions would put a relative one in the
-// Windows folder).
-bool StoreUploadPassword(const std::string& installation_file, const std::string& password);
+// installer; false when it is empty, cannot be sealed or written, and for a
+// path that is not full (the profile functions would put a relative one in
+// the Windows folder). why_not, when given, then says why in a sentence
+// for the installer, without a final full stop.
+bool StoreUploadPassword(const std::string& installation_file, const std::string& password,
+                         std::string* why_not = nullptr);

@@ -297,6 +297,53 @@ TEST(Modal, TheOwnerIsDisabledWhileTheDialogRuns) {
   DestroyWindow(owner.hwnd());
 }
 
+// A box whose owner is hidden (the main window in the tray) would have no
+// taskbar button, owned as it is: it gets one of its own. Closing it hands
+// the activation to a visible owner, never to a hidden one: the window the
+// user had before gets it back.
+TEST(Modal, WhileItsOwnerIsHiddenTheDialogHasATaskbarButtonOfItsOwn) {
+  const struct {
+    const char* name;
+    bool owner_shown;
+  } cases[] = {{"the owner shown", true}, {"the owner hidden", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestDialog user;  // where the user was
+    ASSERT_TRUE(user.Create());
+    TestDialog owner;
+    ASSERT_TRUE(owner.Create());
+    if (!c.owner_shown) ShowWindow(owner.hwnd(), SW_HIDE);
+    SetForegroundWindow(c.owner_shown ? owner.hwnd() : user.hwnd());
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == (c.owner_shown ? owner.hwnd() : user.hwnd()); }))
+        << "the window the box is opened from never came to the front";
+    TestDialog dialog(IDD_FRAMEWORK_INNER, owner.hwnd());
+    HWND owner_inside = nullptr;
+    bool owner_enabled_inside = true;
+    bool app_window_inside = false;
+    bool visible_inside = false;
+    dialog.on_init = [](TestDialog& d) { d.SetTimer(1, 10); };
+    dialog.on_timer = [&](TestDialog& d, UINT_PTR) {
+      owner_inside = GetWindow(d.hwnd(), GW_OWNER);
+      owner_enabled_inside = IsWindowEnabled(owner.hwnd()) != FALSE;
+      app_window_inside = (GetWindowLongPtrA(d.hwnd(), GWL_EXSTYLE) & WS_EX_APPWINDOW) != 0;
+      visible_inside = IsWindowVisible(d.hwnd()) != FALSE;
+      d.EndDialog(IDOK);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(visible_inside);
+    EXPECT_EQ(owner_inside, owner.hwnd()) << "owned, so that it stays above its owner once that shows";
+    EXPECT_FALSE(owner_enabled_inside);
+    EXPECT_EQ(app_window_inside, !c.owner_shown) << "a taskbar button of its own while the owner is hidden";
+    EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
+    // Back to the owner where it shows, else to the user's window.
+    HWND back = c.owner_shown ? owner.hwnd() : user.hwnd();
+    EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == back && GetActiveWindow() == back; }))
+        << "the activation never went back to " << (c.owner_shown ? "the owner" : "the user's window");
+    DestroyWindow(owner.hwnd());
+    DestroyWindow(user.hwnd());
+  }
+}
+
 // A dialog without a parent is owned by the application's main window, as
 // a box opened from its menu must be, unless it is the main window itself.
 TEST(Modal, WithoutAParentTheApplicationsMainWindowOwnsIt) {

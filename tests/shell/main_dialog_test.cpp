@@ -519,6 +519,7 @@ struct MenuBox {
   HWND first = nullptr;
   bool opened = false;
   HWND owner = nullptr;
+  bool app_window = false;  // a taskbar button of its own
   bool main_enabled = true;
   bool second_opened = false;
 };
@@ -543,6 +544,7 @@ VOID CALLBACK WorkMenuBox(HWND, UINT, UINT_PTR id, DWORD) {
   g_box.first = box;
   g_box.opened = true;
   g_box.owner = GetWindow(box, GW_OWNER);
+  g_box.app_window = (GetWindowLongPtrA(box, GWL_EXSTYLE) & WS_EX_APPWINDOW) != 0;
   g_box.main_enabled = IsWindowEnabled(g_box.main) != FALSE;
   const UINT_PTR guard = SetTimer(nullptr, 0, 20, CloseSecondBoxes);
   SendMessageA(g_box.main, WM_COMMAND, g_box.command, 0);  // the same command again
@@ -580,12 +582,57 @@ TEST_F(MainDialogTest, AboutAndTheOptionsFromTheMenusRunModallyOverTheDialog) {
     KillTimer(nullptr, worker);
     EXPECT_TRUE(g_box.opened) << "the box never showed";
     EXPECT_EQ(g_box.owner, dialog_.hwnd()) << "owned by the main dialog";
+    EXPECT_FALSE(g_box.app_window) << "no taskbar button beside the main dialog's";
     EXPECT_FALSE(g_box.main_enabled) << "the main dialog takes no input meanwhile";
     EXPECT_FALSE(g_box.second_opened) << "a second box opened";
     EXPECT_TRUE(IsWindowEnabled(dialog_.hwnd())) << "enabled again";
     EXPECT_EQ(FindWindowA("#32770", c.title), nullptr);
     DestroyWindow(dialog_.hwnd());
   }
+}
+
+// The options from the tray menu while the dialog is hidden in the tray:
+// the box has a taskbar button of its own, so it cannot be lost behind
+// other windows; the hidden dialog still takes no command meanwhile; and
+// closing the box gives the activation back to the window the user had,
+// never to the hidden dialog.
+TEST_F(MainDialogTest, TheOptionsFromTheTrayWhileHiddenHaveATaskbarButtonAndLeaveTheUserWhereTheyWere) {
+  TestSettings settings;
+  settings.minimize_to_tray = true;
+  Open(settings);
+  HWND w = dialog_.hwnd();
+  SendMessageA(w, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  ASSERT_TRUE(PumpUntil([&] { return TrayIconShown() && !IsWindowVisible(w); }, 2000)) << "hidden in the tray";
+  // The window the user works in; gone at the end, whatever fails.
+  struct UserWindow {
+    HWND w;
+    ~UserWindow() {
+      if (w != nullptr) DestroyWindow(w);
+    }
+  } user_window{CreateWindowExA(0, "STATIC", "the user's window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300, 300,
+                                200, nullptr, nullptr, nullptr, nullptr)};
+  HWND user = user_window.w;
+  ASSERT_NE(user, nullptr);
+  SetForegroundWindow(user);
+  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == user; })) << "the user's window never came forward";
+  // As a right click on the tray icon does before its menu opens.
+  SetForegroundWindow(w);
+  g_box = MenuBox();
+  g_box.title = "Program options";
+  g_box.command = IDM_TRAY_OPTIONS;
+  g_box.main = w;
+  const UINT_PTR worker = SetTimer(nullptr, 0, 30, WorkMenuBox);
+  SendMessageA(w, WM_COMMAND, IDM_TRAY_OPTIONS, 0);
+  KillTimer(nullptr, worker);
+  EXPECT_TRUE(g_box.opened) << "the box never showed";
+  EXPECT_TRUE(g_box.app_window) << "no taskbar button while the main dialog is hidden";
+  EXPECT_FALSE(g_box.main_enabled) << "the hidden dialog takes no command meanwhile";
+  EXPECT_FALSE(g_box.second_opened) << "a second box opened";
+  EXPECT_TRUE(IsWindowEnabled(w)) << "enabled again";
+  EXPECT_FALSE(IsWindowVisible(w)) << "still in the tray";
+  EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == user; }, 2000))
+      << "the user's window never came to the front again";
+  EXPECT_NE(GetActiveWindow(), w) << "the hidden dialog made active";
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "res/resource.h"
 #include "shell/option_icons.h"
 #include "shell/program_options.h"
 #include "shell/sound_player.h"
+#include "tests/base/temp_folder.h"
 #include "tests/shell/dialog_testing.h"
 #include "tests/shell/settings_testing.h"
 
@@ -419,12 +421,16 @@ void CALLBACK AnswerFileDialog(HWND, UINT, UINT_PTR id, DWORD) {
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
 }
 
-// The options of a program that lies too deep for its settings file's path.
-class TooDeepOptions : public CProgramOptions {
+// The options of another program, which write that program's settings file.
+class OptionsOf : public CProgramOptions {
+ public:
+  explicit OptionsOf(std::string program_path) : program_path_(std::move(program_path)) {}
+
  protected:
-  CConfig SettingsFile() const override {
-    return CConfig((GetProgramFolder() + "\\" + std::string(300, 'd') + "\\prog.exe").c_str());
-  }
+  CConfig SettingsFile() const override { return CConfig(program_path_.c_str()); }
+
+ private:
+  std::string program_path_;
 };
 
 // The message box that OK opens over the options, read and answered.
@@ -452,37 +458,58 @@ void CALLBACK AnswerCannotSave(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 // OK where no settings file can be written says so and leaves the dialog
-// open with nothing written; Cancel then closes it.
+// open with nothing written; Cancel then closes it. A folder in place of the
+// settings file fails the write on Windows and under Wine alike, whatever
+// the rights (a read-only file does not, under Wine as root).
 TEST_F(ProgramOptions, OkWhereTheSettingsCannotBeSavedSaysSoAndStaysOpen) {
-  TooDeepOptions dialog;
-  CannotSaveBox box;
-  bool open_after_ok = false;
-  bool on_top_after_ok = true;
-  INT_PTR result = RunModal(dialog, [&](HWND w) {
-    Click(Item(w, IDC_OPTIONS_ON_TOP));  // 1 -> 0, a change OK would write
-    box.owner = w;
-    g_cannot_save = &box;
-    const UINT_PTR answer = SetTimer(nullptr, 0, 30, AnswerCannotSave);
-    SendMessageA(w, WM_COMMAND, IDOK, 0);
-    KillTimer(nullptr, answer);
-    open_after_ok = IsWindow(w) && IsWindowVisible(w);
-    on_top_after_ok = Checked(Item(w, IDC_OPTIONS_ON_TOP));
-    SendMessageA(w, WM_COMMAND, IDCANCEL, 0);
-  });
-  g_cannot_save = nullptr;
-  EXPECT_TRUE(box.found) << "no message box over the dialog";
-  EXPECT_NE(box.texts.find("Program options\n"), std::string::npos) << box.texts;
-  EXPECT_NE(box.texts.find("The settings cannot be saved"), std::string::npos) << box.texts;
-  EXPECT_TRUE(open_after_ok) << "the dialog stays open";
-  EXPECT_FALSE(on_top_after_ok) << "with the user's change";
-  EXPECT_EQ(result, IDCANCEL);
-  EXPECT_FALSE(OptionsChanged);
-  ExpectSettings(kDefaults, "the globals untouched");
-  EXPECT_FALSE(Exists()) << "nothing written beside the program";
-  char windows[MAX_PATH];
-  GetWindowsDirectoryA(windows, MAX_PATH);
-  EXPECT_EQ(GetFileAttributesA((std::string(windows) + "\\Quennet.ini").c_str()), INVALID_FILE_ATTRIBUTES)
-      << "nor in the Windows folder";
+  TempFolder blocked;
+  ASSERT_TRUE(CreateDirectoryA(blocked.file(kSettingsFileName).c_str(), nullptr));
+  const struct {
+    const char* name;
+    std::string program;
+    std::string why;
+  } cases[] = {
+      {"a program too deep for its settings file's path",
+       GetProgramFolder() + "\\" + std::string(300, 'd') + "\\prog.exe",
+       "the program's folder is too deep"},
+      {"a folder in place of the settings file", blocked.file("prog.exe"),
+       "the settings file " + blocked.file(kSettingsFileName) + " cannot be written"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OptionsOf dialog(c.program);
+    CannotSaveBox box;
+    bool open_after_ok = false;
+    bool on_top_after_ok = true;
+    INT_PTR result = RunModal(dialog, [&](HWND w) {
+      Click(Item(w, IDC_OPTIONS_ON_TOP));  // 1 -> 0, a change OK would write
+      box.owner = w;
+      g_cannot_save = &box;
+      const UINT_PTR answer = SetTimer(nullptr, 0, 30, AnswerCannotSave);
+      SendMessageA(w, WM_COMMAND, IDOK, 0);
+      KillTimer(nullptr, answer);
+      open_after_ok = IsWindow(w) && IsWindowVisible(w);
+      on_top_after_ok = Checked(Item(w, IDC_OPTIONS_ON_TOP));
+      SendMessageA(w, WM_COMMAND, IDCANCEL, 0);
+    });
+    g_cannot_save = nullptr;
+    EXPECT_TRUE(box.found) << "no message box over the dialog";
+    EXPECT_NE(box.texts.find("Program options\n"), std::string::npos) << box.texts;
+    EXPECT_NE(box.texts.find("The settings cannot be saved: " + c.why), std::string::npos) << box.texts;
+    EXPECT_TRUE(open_after_ok) << "the dialog stays open";
+    EXPECT_FALSE(on_top_after_ok) << "with the user's change";
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_FALSE(OptionsChanged);
+    ExpectSettings(kDefaults, "the globals untouched");
+    EXPECT_FALSE(Exists()) << "nothing written beside the program";
+    char windows[MAX_PATH];
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    EXPECT_EQ(GetFileAttributesA((std::string(windows) + "\\Quennet.ini").c_str()), INVALID_FILE_ATTRIBUTES)
+        << "nor in the Windows folder";
+  }
+  const DWORD attributes = GetFileAttributesA(blocked.file(kSettingsFileName).c_str());
+  EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+      << "the folder in place of the file left as it was";
 }
 
 TEST_F(ProgramOptions, BrowsePutsTheChosenFilesFullPathInTheEdit) {

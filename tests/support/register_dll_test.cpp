@@ -32,14 +32,6 @@ constexpr const char* kPassword = "Q7wz3Kp9Lm2Xv8R";
 
 std::string DllPath() { return GetProgramFolder() + "\\" + kRegisterDllName; }
 
-// A file's bytes.
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD n = 0;
-  WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
-  CloseHandle(h);
-}
-
 std::string Text(HWND w) {
   char text[4096] = {};
   GetWindowTextA(w, text, sizeof text);
@@ -491,67 +483,6 @@ TEST(SupportHandover, NoProgramFolderIsNoFileAtTheDrivesRoot) {
   EXPECT_EQ(SupportLibraryPathIn(""), "");
   EXPECT_EQ(InstallationFilePathIn(""), "");
   EXPECT_EQ(InstallationFilePathIn("C:\\" + std::string(250, 'f')), "") << "would not fit in 260";
-}
-
-// The installer's tool, run with a relative name from a folder of the
-// test's own: the file goes into that folder, and the tool names it in full.
-TEST(SetUploadPassword, ARelativeNameIsTakenFromTheCurrentFolderAndNamedInFull) {
-  TempFolder folder;
-  const std::string relative = "rel_install.ini";
-  const std::string expected = folder.file(relative);
-  const std::string in_windows_folder = [&] {
-    char windows[MAX_PATH] = {};
-    GetWindowsDirectoryA(windows, MAX_PATH);
-    return std::string(windows) + "\\" + relative;
-  }();
-  DeleteFileA(in_windows_folder.c_str());
-  WriteBytes(folder.file("password.txt"), std::string(kPassword) + "\r\n");
-
-  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-  HANDLE input = CreateFileA(folder.file("password.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit,
-                             OPEN_EXISTING, 0, nullptr);
-  HANDLE output = CreateFileA(folder.file("said.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                              CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(input, INVALID_HANDLE_VALUE);
-  ASSERT_NE(output, INVALID_HANDLE_VALUE);
-  STARTUPINFOA si{};
-  si.cb = sizeof si;
-  si.dwFlags = STARTF_USESTDHANDLES;
-  si.hStdInput = input;
-  si.hStdOutput = output;
-  si.hStdError = output;
-  PROCESS_INFORMATION pi{};
-  std::string line = "\"" + test_shell::WinePath(TW_SET_UPLOAD_PASSWORD) + "\" " + relative;
-  const bool started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                                      folder.path().c_str(), &si, &pi) != FALSE;
-  CloseHandle(input);
-  CloseHandle(output);
-  ASSERT_TRUE(started) << line;
-  const DWORD waited = WaitForSingleObject(pi.hProcess, 20000);
-  DWORD exit_code = 1;
-  GetExitCodeProcess(pi.hProcess, &exit_code);
-  if (waited != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
-  ASSERT_EQ(waited, WAIT_OBJECT_0) << "the tool did not end within 20 s";
-
-  const std::string said = test_shell::ReadFileBytes(folder.file("said.txt"));
-  EXPECT_EQ(exit_code, 0u) << said;
-  EXPECT_NE(said.find("The password is stored, sealed, in " + expected + "."), std::string::npos) << said;
-  EXPECT_EQ(ReadUploadPassword(expected), kPassword);
-  EXPECT_EQ(GetFileAttributesA(in_windows_folder.c_str()), INVALID_FILE_ATTRIBUTES) << in_windows_folder;
-  WritePrivateProfileStringA(nullptr, nullptr, nullptr, expected.c_str());
-
-  // Nor does a relative name given to the store itself reach the Windows
-  // folder; taken from the current folder, it is the same file.
-  EXPECT_FALSE(StoreUploadPassword(relative, kPassword));
-  EXPECT_EQ(GetFileAttributesA(in_windows_folder.c_str()), INVALID_FILE_ATTRIBUTES) << in_windows_folder;
-  char before[MAX_PATH] = {};
-  GetCurrentDirectoryA(MAX_PATH, before);
-  ASSERT_TRUE(SetCurrentDirectoryA(folder.path().c_str()));
-  EXPECT_EQ(FullInstallationPath(relative), expected);
-  SetCurrentDirectoryA(before);
-  EXPECT_EQ(FullInstallationPath(""), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/shared_values.h"
 #include "res/resource.h"
 #include "screen/image/resource_bitmap.h"
 #include "screen/image/trans_bmp.h"
@@ -85,7 +86,15 @@ class MainDialogPlayTest : public ::testing::Test {
     ASSERT_TRUE(WaitForTaken(0, 5000));
     ASSERT_TRUE(browser_->ReadTruth().dealt);
     ASSERT_TRUE(PumpUntil([] { return !AutoPlayOn; }, 3000));
-    PumpFor(600);  // a monitor tick reads the dealt board
+    ASSERT_TRUE(PumpUntil(
+        [] {
+          for (const auto& column : ScreenBoard.columns) {
+            if (column.empty()) return false;
+          }
+          return true;
+        },
+        3000))
+        << "no monitor tick read the dealt board";
   }
   ::testing::AssertionResult ShowsFace(int id, int face) {
     const RECT r = ChildRect(dialog_.GetDlgItem(id));
@@ -103,6 +112,10 @@ class MainDialogPlayTest : public ::testing::Test {
 
 TEST_F(MainDialogPlayTest, ShowHintPutsTheMarkersOnTheEnginesMove) {
   Deal();
+  // With AlwaysHint off the monitor's next read repaints the display
+  // without the markers, which a tick just after the hint would do before
+  // the display is looked at: the monitor waits while they are looked for.
+  KillTimer(dialog_.hwnd(), kMonitorTimer);
   Click(IDC_SHOW_HINT_BUTTON);
   HWND display = dialog_.GetDlgItem(IDC_STATUS_DISPLAY);
   // The next paint draws the markers; with AlwaysHint off the one after it

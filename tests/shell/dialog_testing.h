@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "base/gdi_holders.h"
 #include "base/window_helpers.h"
 #include "framework/dialog.h"
+#include "tests/base/input_arrival.h"
 #include "tests/base/pump_until.h"
 
 namespace dialog_test {
@@ -42,15 +45,6 @@ inline void PumpDialog() {
     DispatchMessageA(&msg);
   }
 }
-// Waits ms milliseconds pumping the dialog's messages.
-inline void Wait(DWORD ms) {
-  DWORD start = GetTickCount();
-  do {
-    PumpDialog();
-    Sleep(1);
-  } while (GetTickCount() - start < ms);
-}
-
 // Pumps the dialog until the condition holds or the time is up; returns the
 // condition.
 template <typename Cond>
@@ -98,34 +92,63 @@ inline POINT CentreOf(HWND w) {
   return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// Real mouse input.
-inline void MouseTo(POINT screen) {
-  SendMouseAt(screen);
-  Wait(20);
+// Pumps the dialog until the input has been taken and handled; fails the
+// test, naming the input, when it never came (another window took it, or
+// the dialog had not the keyboard).
+inline void AwaitInput(const InputArrival& input, const std::string& what) {
+  if (!PumpDialogUntil([&] { return input.Arrived(); }, kInputArrivalLimitMs)) {
+    ADD_FAILURE() << what << " never reached the dialog within " << kInputArrivalLimitMs << " ms";
+  }
 }
 
-// The press and the release carry the point: under Wine a late report of
-// an earlier pointer position can come between the move and a button
-// record without one, which would then land there.
+inline std::string PointText(POINT p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+
+// Real mouse input. A move to where the pointer already is makes no
+// message, so only a move elsewhere is waited for.
+inline void MouseTo(POINT screen) {
+  POINT now{};
+  GetCursorPos(&now);
+  InputArrival moved({WM_MOUSEMOVE}, screen);
+  SendMouseAt(screen);
+  if (now.x != screen.x || now.y != screen.y) AwaitInput(moved, "the move to " + PointText(screen));
+}
+
+// A press (down) or a release of the primary button at the point. The
+// record carries the point: under Wine a late report of an earlier pointer
+// position can come between the move and a button record without one,
+// which would then land there.
+inline void ButtonAt(POINT screen, bool down) {
+  InputArrival taken(down ? std::initializer_list<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}
+                          : std::initializer_list<UINT>{WM_LBUTTONUP},
+                     screen);
+  SendMouseAt(screen, down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+  AwaitInput(taken, std::string(down ? "the press at " : "the release at ") + PointText(screen));
+}
+
+// A click: the pointer there, then the press and the release with their
+// point; done once the release has been handled.
 inline void ClickAt(POINT screen) {
   MouseTo(screen);
+  InputArrival released({WM_LBUTTONUP}, screen);
   INPUT in[2] = {MouseRecordAt(screen, MOUSEEVENTF_LEFTDOWN),
                  MouseRecordAt(screen, MOUSEEVENTF_LEFTUP)};
   SendInput(2, in, sizeof(INPUT));
-  Wait(30);
+  AwaitInput(released, "the click at " + PointText(screen));
 }
 
 // A click on the middle of a control.
 inline void Click(HWND control) { ClickAt(CentreOf(control)); }
 
-// A key pressed and let go, to the window that has the focus.
+// A key pressed and let go, to the window that has the focus; done once
+// the release has been handled.
 inline void Key(WORD vk) {
+  InputArrival released({WM_KEYUP, WM_SYSKEYUP}, vk);
   INPUT in[2] = {};
   in[0].type = in[1].type = INPUT_KEYBOARD;
   in[0].ki.wVk = in[1].ki.wVk = vk;
   in[1].ki.dwFlags = KEYEVENTF_KEYUP;
   SendInput(2, in, sizeof(INPUT));
-  Wait(30);
+  AwaitInput(released, "the key " + std::to_string(vk));
 }
 
 inline std::string Text(HWND w) { return WindowGetText(w); }

@@ -11,6 +11,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "base/window_helpers.h"
+#include "tests/base/pump_until.h"
+
 // How long input may take to reach this thread's windows, on a loaded
 // machine too.
 constexpr DWORD kInputArrivalLimitMs = 5000;
@@ -69,3 +72,44 @@ class InputArrival {
   bool by_point_ = false;
   bool arrived_ = false;
 };
+
+// Sends one mouse record, the point and `buttons` (MOUSEEVENTF_ flags, 0 for
+// a plain move), and pumps with `pump` until this thread has taken one of
+// the messages at the point; false when none came in time. A click is a
+// press sent and taken before its release is sent, as a hand's click comes:
+// under Wine a release queued behind a press not yet taken can leave a
+// button without the mouse moves that follow a click.
+template <typename Pump>
+bool SendMouseAndWait(Pump pump, POINT screen, DWORD buttons, std::initializer_list<UINT> messages) {
+  InputArrival taken(messages, screen);
+  SendMouseAt(screen, buttons);
+  return PumpUntilWith(pump, [&] { return taken.Arrived(); }, kInputArrivalLimitMs);
+}
+
+// A move of the pointer to the point, waited for the same way. A move to
+// where the pointer already is makes no message and is not waited for.
+template <typename Pump>
+bool MoveMouseAndWait(Pump pump, POINT screen) {
+  POINT now{};
+  GetCursorPos(&now);
+  if (now.x == screen.x && now.y == screen.y) {
+    SendMouseAt(screen);
+    return true;
+  }
+  return SendMouseAndWait(pump, screen, 0, {WM_MOUSEMOVE});
+}
+
+// The same for a key record: the press (or the release) of a virtual key,
+// sent to the window that has the focus.
+template <typename Pump>
+bool SendKeyAndWait(Pump pump, WORD vk, bool up) {
+  InputArrival taken(up ? std::initializer_list<UINT>{WM_KEYUP, WM_SYSKEYUP}
+                        : std::initializer_list<UINT>{WM_KEYDOWN, WM_SYSKEYDOWN},
+                     vk);
+  INPUT in = {};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  SendInput(1, &in, sizeof(INPUT));
+  return PumpUntilWith(pump, [&] { return taken.Arrived(); }, kInputArrivalLimitMs);
+}

@@ -92,25 +92,24 @@ inline POINT CentreOf(HWND w) {
   return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// Pumps the dialog until the input has been taken and handled; fails the
-// test, naming the input, when it never came (another window took it, or
-// the dialog had not the keyboard).
-inline void AwaitInput(const InputArrival& input, const std::string& what) {
-  if (!PumpDialogUntil([&] { return input.Arrived(); }, kInputArrivalLimitMs)) {
-    ADD_FAILURE() << what << " never reached the dialog within " << kInputArrivalLimitMs << " ms";
+inline std::string PointText(POINT p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+
+// Sends a mouse record and pumps the dialog until the input has been taken
+// and handled; fails the test, naming the input, when it never came
+// (another window took it).
+inline void MouseInput(POINT screen, DWORD buttons, std::initializer_list<UINT> messages, const std::string& what) {
+  if (!SendMouseAndWait(PumpDialog, screen, buttons, messages)) {
+    ADD_FAILURE() << what << " at " << PointText(screen) << " never reached the dialog within "
+                  << kInputArrivalLimitMs << " ms";
   }
 }
 
-inline std::string PointText(POINT p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
-
-// Real mouse input. A move to where the pointer already is makes no
-// message, so only a move elsewhere is waited for.
+// Real mouse input: the pointer to the point.
 inline void MouseTo(POINT screen) {
-  POINT now{};
-  GetCursorPos(&now);
-  InputArrival moved({WM_MOUSEMOVE}, screen);
-  SendMouseAt(screen);
-  if (now.x != screen.x || now.y != screen.y) AwaitInput(moved, "the move to " + PointText(screen));
+  if (!MoveMouseAndWait(PumpDialog, screen)) {
+    ADD_FAILURE() << "the move to " << PointText(screen) << " never reached the dialog within "
+                  << kInputArrivalLimitMs << " ms";
+  }
 }
 
 // A press (down) or a release of the primary button at the point. The
@@ -118,37 +117,35 @@ inline void MouseTo(POINT screen) {
 // position can come between the move and a button record without one,
 // which would then land there.
 inline void ButtonAt(POINT screen, bool down) {
-  InputArrival taken(down ? std::initializer_list<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}
-                          : std::initializer_list<UINT>{WM_LBUTTONUP},
-                     screen);
-  SendMouseAt(screen, down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
-  AwaitInput(taken, std::string(down ? "the press at " : "the release at ") + PointText(screen));
+  if (down) {
+    MouseInput(screen, MOUSEEVENTF_LEFTDOWN, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}, "the press");
+  } else {
+    MouseInput(screen, MOUSEEVENTF_LEFTUP, {WM_LBUTTONUP}, "the release");
+  }
 }
 
-// A click: the pointer there, then the press and the release with their
-// point; done once the release has been handled.
+// A click: the pointer there, then the press and the release; done once
+// the release has been handled.
 inline void ClickAt(POINT screen) {
   MouseTo(screen);
-  InputArrival released({WM_LBUTTONUP}, screen);
-  INPUT in[2] = {MouseRecordAt(screen, MOUSEEVENTF_LEFTDOWN),
-                 MouseRecordAt(screen, MOUSEEVENTF_LEFTUP)};
-  SendInput(2, in, sizeof(INPUT));
-  AwaitInput(released, "the click at " + PointText(screen));
+  ButtonAt(screen, true);
+  ButtonAt(screen, false);
 }
 
 // A click on the middle of a control.
 inline void Click(HWND control) { ClickAt(CentreOf(control)); }
 
-// A key pressed and let go, to the window that has the focus; done once
-// the release has been handled.
+// A key pressed and let go, to the window that has the focus, each half
+// taken before the next is sent; done once the release has been handled.
+// Fails the test when it never came (the dialog had not the keyboard).
 inline void Key(WORD vk) {
-  InputArrival released({WM_KEYUP, WM_SYSKEYUP}, vk);
-  INPUT in[2] = {};
-  in[0].type = in[1].type = INPUT_KEYBOARD;
-  in[0].ki.wVk = in[1].ki.wVk = vk;
-  in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, in, sizeof(INPUT));
-  AwaitInput(released, "the key " + std::to_string(vk));
+  for (bool up : {false, true}) {
+    if (!SendKeyAndWait(PumpDialog, vk, up)) {
+      ADD_FAILURE() << (up ? "the release" : "the press") << " of key " << vk << " never reached the dialog within "
+                    << kInputArrivalLimitMs << " ms";
+      return;
+    }
+  }
 }
 
 inline std::string Text(HWND w) { return WindowGetText(w); }

@@ -17,6 +17,7 @@
 #include "screen/image/trans_bmp.h"
 #include "shell/comrix_display.h"
 #include "shell/play_loop.h"
+#include "tests/base/input_arrival.h"
 #include "tests/model/model_values.h"
 #include "tests/screen/screen_testing.h"
 #include "tests/shell/main_dialog_testing.h"
@@ -29,6 +30,9 @@ using practice_process::Truth;
 
 // The hint markers' red.
 constexpr COLORREF kMarkerRed = RGB(224, 36, 36);
+// How long a tick of the dialog's timers may take to come, on a loaded
+// machine too: their periods are at most a second.
+constexpr DWORD kTickLimitMs = 5000;
 
 // Lines of the move log that the board took.
 size_t TakenLines(const std::vector<std::string>& lines) {
@@ -65,15 +69,24 @@ class MainDialogPlayTest : public ::testing::Test {
     ResetPlayLoopState();
   }
 
-  // A real click on one of the dialog's buttons.
+  // A real click on one of the dialog's buttons: the pointer onto it, the
+  // press and the release, each taken before the next is sent; done once
+  // the button has handled the release.
   void Click(int id) {
     const POINT centre = CentreOnScreen(dialog_.GetDlgItem(id));
-    SendMouseAt(centre);
-    PumpFor(40);
-    MouseButtonAt(centre, true);
-    PumpFor(40);
-    MouseButtonAt(centre, false);
-    PumpFor(40);
+    ASSERT_TRUE(MoveMouseAndWait(PumpMessages, centre)) << "the move onto button " << id << " never came";
+    ASSERT_TRUE(SendMouseAndWait(PumpMessages, centre, MOUSEEVENTF_LEFTDOWN, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}))
+        << "the press on button " << id << " never came";
+    ASSERT_TRUE(SendMouseAndWait(PumpMessages, centre, MOUSEEVENTF_LEFTUP, {WM_LBUTTONUP}))
+        << "the release on button " << id << " never came";
+  }
+  // Waits, pumping, until the dialog has handled one more tick of the timer.
+  ::testing::AssertionResult NextTick(unsigned timer) {
+    const int seen = dialog_.ticks(timer);
+    if (PumpUntil([&] { return dialog_.ticks(timer) > seen; }, kTickLimitMs)) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "no tick of timer " << timer << " within " << kTickLimitMs << " ms";
   }
   // Waits, pumping, until the board has taken more than n moves.
   bool WaitForTaken(size_t n, DWORD limit_ms) {
@@ -85,7 +98,7 @@ class MainDialogPlayTest : public ::testing::Test {
     ASSERT_TRUE(WaitForTaken(0, 5000));
     ASSERT_TRUE(browser_->ReadTruth().dealt);
     ASSERT_TRUE(PumpUntil([] { return !AutoPlayOn; }, 3000));
-    PumpFor(600);  // a monitor tick reads the dealt board
+    ASSERT_TRUE(NextTick(kMonitorTimer)) << "a monitor tick reads the dealt board";
   }
   ::testing::AssertionResult ShowsFace(int id, int face) {
     const RECT r = ChildRect(dialog_.GetDlgItem(id));
@@ -94,7 +107,13 @@ class MainDialogPlayTest : public ::testing::Test {
                   2000)) {
       return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "button " << id << " does not show face " << face;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const Picture shown = Part(ClientPixels(dialog_.hwnd()), r.left, r.top, 93, 32);
+    int other = 0;
+    for (int f = 138; f <= 165 && other == 0; ++f) other = shown == LoadBitmapResource(f) ? f : 0;
+    return ::testing::AssertionFailure() << "button " << id << " shows face " << other << ", not " << face
+                                         << " (cursor at " << cursor.x << "," << cursor.y << ")";
   }
 
   std::unique_ptr<PracticeBrowser> browser_;
@@ -189,22 +208,21 @@ TEST_F(MainDialogPlayTest, HoldingTheMouseButtonStopsAutoPlayExceptOverItsButton
     SCOPED_TRACE(c.name);
     Click(IDC_AUTOPLAY_BUTTON);
     ASSERT_TRUE(AutoPlayOn);
-    PumpFor(700);
+    ASSERT_TRUE(NextTick(kAutoPlayTimer)) << "AutoPlay runs";
     const POINT held = c.over_button ? CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON))
                                      : POINT{150, 900};
     SendMouseAt(held);
-    PumpFor(50);
     MouseButtonAt(held, true);
-    PumpFor(800);  // AutoPlay ticks see the button held and start the hold's clock
+    EXPECT_TRUE(PumpUntil([] { return MouseHeld; }, kTickLimitMs))
+        << "no AutoPlay tick saw the button held and started the hold's clock";
     EXPECT_TRUE(AutoPlayOn);
     dialog_.tick_offset += 3100;  // three seconds on
-    PumpFor(800);
+    EXPECT_TRUE(NextTick(kAutoPlayTimer)) << "the hold rule looks again";
     EXPECT_EQ(AutoPlayOn, c.over_button);
     MouseButtonAt(held, false);
-    PumpFor(100);
-    EXPECT_FALSE(AutoPlayOn) << "over its button the release is a click, which stops it";
+    EXPECT_TRUE(PumpUntil([] { return !AutoPlayOn; }, kInputArrivalLimitMs))
+        << "over its button the release is a click, which stops it";
     SendMouseAt(POINT{1200, 1000});
-    PumpFor(1500);
   }
 }
 

@@ -4,8 +4,11 @@
 // and stops AutoPlay by its button and by the mouse-hold rule. The practice
 // board's move log tells what reached the game.
 #include <windows.h>
+#include <commctrl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +36,29 @@ constexpr COLORREF kMarkerRed = RGB(224, 36, 36);
 // How long a tick of the dialog's timers may take to come, on a loaded
 // machine too: their periods are at most a second.
 constexpr DWORD kTickLimitMs = 5000;
+
+// Runs `look` after each paint of a window, while it lives: what a paint
+// drew that the next one drops is seen before the next one can come.
+class AfterEachPaint {
+ public:
+  AfterEachPaint(HWND w, std::function<void()> look) : window_(w), look_(std::move(look)) {
+    SetWindowSubclass(window_, Proc, kId, reinterpret_cast<DWORD_PTR>(this));
+  }
+  ~AfterEachPaint() { RemoveWindowSubclass(window_, Proc, kId); }
+  AfterEachPaint(const AfterEachPaint&) = delete;
+  AfterEachPaint& operator=(const AfterEachPaint&) = delete;
+
+ private:
+  static constexpr UINT_PTR kId = 1;
+  static LRESULT CALLBACK Proc(HWND w, UINT message, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
+    const LRESULT result = DefSubclassProc(w, message, wp, lp);
+    if (message == WM_PAINT) reinterpret_cast<AfterEachPaint*>(self)->look_();
+    return result;
+  }
+
+  HWND window_;
+  std::function<void()> look_;
+};
 
 // Lines of the move log that the board took.
 size_t TakenLines(const std::vector<std::string>& lines) {
@@ -122,22 +148,25 @@ class MainDialogPlayTest : public ::testing::Test {
 
 TEST_F(MainDialogPlayTest, ShowHintPutsTheMarkersOnTheEnginesMove) {
   Deal();
-  Click(IDC_SHOW_HINT_BUTTON);
   HWND display = dialog_.GetDlgItem(IDC_STATUS_DISPLAY);
-  // The next paint draws the markers; with AlwaysHint off the one after it
-  // drops them, so the display is looked at until they show.
+  // The next paint draws the markers, maybe before the click is done; with
+  // AlwaysHint off that same paint drops them, and the next one paints over
+  // them. So the display is looked at after each of its paints from the
+  // click on, until one shows them.
   int red = 0;
-  PumpUntil([&] {
-    if (LastHintPoints[0].x < 0) return false;
+  AfterEachPaint look(display, [&] {
+    if (LastHintPoints[0].x < 0 || red > 10) return;
     const Picture shown = ClientPixels(display);
-    red = 0;
+    int seen = 0;
     for (int y = LastHintPoints[0].y - 12; y <= LastHintPoints[0].y + 12; ++y) {
       for (int x = LastHintPoints[0].x - 12; x <= LastHintPoints[0].x + 12; ++x) {
-        if (shown.contains(x, y) && shown.GetPixel(x, y) == kMarkerRed) ++red;
+        if (shown.contains(x, y) && shown.GetPixel(x, y) == kMarkerRed) ++seen;
       }
     }
-    return red > 10;
-  }, 4000);
+    red = std::max(red, seen);
+  });
+  Click(IDC_SHOW_HINT_BUTTON);
+  PumpUntil([&] { return red > 10; }, 4000);
   ASSERT_GE(LastHintPoints[0].x, 0) << "no hint was shown";
   EXPECT_GT(red, 10) << "the display shows a marker at the hint point";
 

@@ -113,6 +113,6 @@ class Engine {
 };
 
 // The solve thread's body: chooses the move, publishes it in MoveFrom and
-// MoveTo together, and then clears EngineBusy. engine is the Engine that
-// started it.
+// MoveTo together, counts the solve in SolvesFinished, and then clears
+// EngineBusy. engine is the Engine that started it.
 int SolveThreadProc(void* engine);

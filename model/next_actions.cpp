@@ -131,6 +131,7 @@ int SolveThreadProc(void* engine) {
   // at the end means such a reset either wins whole or loses whole.
   const ChosenMove move = static_cast<Engine*>(engine)->ChooseMove();
   StoreMovePoints(move.from, move.to);
+  SolvesFinished.fetch_add(1, std::memory_order_relaxed);
   // Release: MoveFrom and MoveTo are complete before the flag reads clear.
   EngineBusy.store(false, std::memory_order_release);
   return 0;

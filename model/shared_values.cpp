@@ -11,6 +11,7 @@ std::vector<mainType> SolveHistory;
 std::vector<mainType> LastHistory;
 
 std::atomic<bool> EngineBusy{false};
+std::atomic<unsigned> SolvesFinished{0};
 std::atomic<POINT> MoveFrom{POINT{-1, -1}};
 std::atomic<POINT> MoveTo{POINT{-1, -1}};
 

@@ -31,6 +31,10 @@ extern std::vector<mainType> LastHistory;
 
 // Set while the solve thread runs.
 extern std::atomic<bool> EngineBusy;
+// Solves ended in this run: raised by the solve thread as it ends, before it
+// clears EngineBusy. No decision reads it; a watcher tells by it one solve
+// that runs long from several that follow each other.
+extern std::atomic<unsigned> SolvesFinished;
 // The chosen move's card, or the stock or element point to click; (-1,-1) none.
 // Written by the solve thread when a solve ends and reset by the
 // user-interface thread, both only through StoreMovePoints and

@@ -80,7 +80,10 @@ TEST_F(SolveThread, MoveIsAnsweredOnceTheWorkerFinished) {
   EXPECT_TRUE(PointsEqual(MoveTo.load(), CardPoint(ScreenBoard, "9S")));
 }
 
+// Each solve is counted as it ends, before EngineBusy reads clear: a watcher
+// tells by the count one long solve from two that follow each other.
 TEST_F(SolveThread, DecisionNeverWaitsAndStartsNoSolveWhileBusy) {
+  const unsigned finished = SolvesFinished.load();
   UseAsScreenBoard(BoardFromText("0: ## 9C AS"));
   GatedEngine engine;
   EXPECT_EQ(engine.NextActions(flags), ActionList{});
@@ -89,16 +92,19 @@ TEST_F(SolveThread, DecisionNeverWaitsAndStartsNoSolveWhileBusy) {
   UseAsScreenBoard(BoardFromText("0: ## 9C\n3: AH"));
   EXPECT_EQ(engine.NextActions(flags), ActionList{});
   EXPECT_EQ(engine.starts, 1);
+  EXPECT_EQ(SolvesFinished.load(), finished) << "counted before it ended";
 
   engine.Open();
   ASSERT_TRUE(WaitUntilIdle());
   EXPECT_TRUE(PointsEqual(MoveFrom.load(), CardPoint(SolveBoard, "AS")));
+  EXPECT_EQ(SolvesFinished.load(), finished + 1);
 
   // Idle again: the new board is taken and solved.
   engine.NextActions(flags);
   EXPECT_EQ(engine.starts, 2);
   ASSERT_TRUE(WaitUntilIdle());
   EXPECT_TRUE(PointsEqual(MoveFrom.load(), CardPoint(ScreenBoard, "AH")));
+  EXPECT_EQ(SolvesFinished.load(), finished + 2);
 }
 
 TEST_F(SolveThread, AResetWhileTheSolveRunsNeverTurnsADragIntoAClick) {

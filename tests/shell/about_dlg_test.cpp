@@ -25,6 +25,15 @@ std::vector<std::string> ChildTexts(HWND w) {
   return texts;
 }
 
+// Nothing of the window or its children waits to be painted.
+bool NothingToPaint(HWND w) {
+  if (GetUpdateRect(w, nullptr, FALSE)) return false;
+  for (HWND c = GetWindow(w, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+    if (GetUpdateRect(c, nullptr, FALSE)) return false;
+  }
+  return true;
+}
+
 // A point of the dialog in screen coordinates from client coordinates.
 POINT ScreenPoint(HWND w, int x, int y) {
   POINT p{x, y};
@@ -109,9 +118,9 @@ TEST(AboutBox, PaintsItsLinksAndKeepsTheSmallPrint) {
     // Another window over the box and away, then plain repaints.
     HWND cover = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE | SS_BLACKRECT, 0, 0, 4000,
                                  4000, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    Wait(50);
+    EXPECT_TRUE(PumpDialogUntil([&] { return NothingToPaint(cover); })) << "the cover never painted";
     DestroyWindow(cover);
-    Wait(50);
+    EXPECT_TRUE(PumpDialogUntil([&] { return NothingToPaint(w); })) << "the box never repainted what it uncovered";
     for (int i = 0; i < 3; ++i) {
       RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
       for (int id : {IDC_ABOUT_FIRST_NOTICE, IDC_ABOUT_SECOND_NOTICE}) {
@@ -148,7 +157,6 @@ TEST(AboutBox, TheHandShowsOnlyOverTheLinks) {
     for (std::size_t i = 0; i < spots.size(); ++i) {
       MouseTo(POINT{points[i].x + 1, points[i].y});
       MouseTo(points[i]);
-      Wait(30);
       spots[i].seen = GetCursor();
     }
     Click(GetDlgItem(w, IDOK));
@@ -164,20 +172,18 @@ TEST(AboutBox, AClickOnALinkOpensItsPage) {
   RunModal(dialog, [&](HWND w) {
     ClickAt(ScreenPoint(w, 4, ChildRect(GetDlgItem(w, IDC_ABOUT_CONTACT_LINK)).top - 20));
     ClickAt(CentreOf(GetDlgItem(w, IDC_ABOUT_FIRST_NOTICE)));
-    Wait(500);
-    after_blank = recording.Pages();
+    after_blank = recording.PagesOpened();
     ClickAt(CentreOf(GetDlgItem(w, IDC_ABOUT_WEBSITE_LINK)));
-    after_website = recording.WaitForPages(1);
+    after_website = recording.PagesOpened();
     ClickAt(CentreOf(GetDlgItem(w, IDC_ABOUT_CONTACT_LINK)));
-    after_contact = recording.WaitForPages(2);
-    Wait(300);
-    after_contact = recording.Pages();
+    after_contact = recording.PagesOpened();
     Key(VK_ESCAPE);
   });
+  const std::string website = "https://www.tarrowin.example/";
+  const std::string contact = "https://www.tarrowin.example/contact-support.php";
   EXPECT_TRUE(after_blank.empty());
-  EXPECT_EQ(after_website, std::vector<std::string>{kWebsiteAddress});
-  EXPECT_EQ(after_contact, (std::vector<std::string>{kWebsiteAddress, kContactAddress}));
-  EXPECT_STREQ(kContactAddress, "https://www.tarrowin.example/contact-support.php");
+  EXPECT_EQ(after_website, std::vector<std::string>{website});
+  EXPECT_EQ(after_contact, (std::vector<std::string>{website, contact}));
 }
 
 // The click's own point decides, not where the cursor is by the time the
@@ -192,7 +198,7 @@ TEST(AboutBox, AClickOpensTheLinkItWasMadeOnWhereverTheCursorIsNow) {
     ScreenToClient(w, &link);
     SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(link.x, link.y));
     SendMessageA(w, WM_LBUTTONUP, 0, MAKELPARAM(link.x, link.y));
-    pages = recording.WaitForPages(1);
+    pages = recording.PagesOpened();
     Key(VK_ESCAPE);
   });
   EXPECT_EQ(pages, std::vector<std::string>{kContactAddress});

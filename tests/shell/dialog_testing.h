@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "base/gdi_holders.h"
 #include "base/window_helpers.h"
 #include "framework/dialog.h"
+#include "tests/base/input_arrival.h"
 #include "tests/base/pump_until.h"
 
 namespace dialog_test {
@@ -42,15 +45,6 @@ inline void PumpDialog() {
     DispatchMessageA(&msg);
   }
 }
-// Waits ms milliseconds pumping the dialog's messages.
-inline void Wait(DWORD ms) {
-  DWORD start = GetTickCount();
-  do {
-    PumpDialog();
-    Sleep(1);
-  } while (GetTickCount() - start < ms);
-}
-
 // Pumps the dialog until the condition holds or the time is up; returns the
 // condition.
 template <typename Cond>
@@ -98,34 +92,60 @@ inline POINT CentreOf(HWND w) {
   return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// Real mouse input.
-inline void MouseTo(POINT screen) {
-  SendMouseAt(screen);
-  Wait(20);
+inline std::string PointText(POINT p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+
+// Sends a mouse record and pumps the dialog until the input has been taken
+// and handled; fails the test, naming the input, when it never came
+// (another window took it).
+inline void MouseInput(POINT screen, DWORD buttons, std::initializer_list<UINT> messages, const std::string& what) {
+  if (!SendMouseAndWait(PumpDialog, screen, buttons, messages)) {
+    ADD_FAILURE() << what << " at " << PointText(screen) << " never reached the dialog within "
+                  << kInputArrivalLimitMs << " ms";
+  }
 }
 
-// The press and the release carry the point: under Wine a late report of
-// an earlier pointer position can come between the move and a button
-// record without one, which would then land there.
+// Real mouse input: the pointer to the point.
+inline void MouseTo(POINT screen) {
+  if (!MoveMouseAndWait(PumpDialog, screen)) {
+    ADD_FAILURE() << "the move to " << PointText(screen) << " never reached the dialog within "
+                  << kInputArrivalLimitMs << " ms";
+  }
+}
+
+// A press (down) or a release of the primary button at the point. The
+// record carries the point: under Wine a late report of an earlier pointer
+// position can come between the move and a button record without one,
+// which would then land there.
+inline void ButtonAt(POINT screen, bool down) {
+  if (down) {
+    MouseInput(screen, MOUSEEVENTF_LEFTDOWN, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}, "the press");
+  } else {
+    MouseInput(screen, MOUSEEVENTF_LEFTUP, {WM_LBUTTONUP}, "the release");
+  }
+}
+
+// A click: the pointer there, then the press and the release; done once
+// the release has been handled.
 inline void ClickAt(POINT screen) {
   MouseTo(screen);
-  INPUT in[2] = {MouseRecordAt(screen, MOUSEEVENTF_LEFTDOWN),
-                 MouseRecordAt(screen, MOUSEEVENTF_LEFTUP)};
-  SendInput(2, in, sizeof(INPUT));
-  Wait(30);
+  ButtonAt(screen, true);
+  ButtonAt(screen, false);
 }
 
 // A click on the middle of a control.
 inline void Click(HWND control) { ClickAt(CentreOf(control)); }
 
-// A key pressed and let go, to the window that has the focus.
+// A key pressed and let go, to the window that has the focus, each half
+// taken before the next is sent; done once the release has been handled.
+// Fails the test when it never came (the dialog had not the keyboard).
 inline void Key(WORD vk) {
-  INPUT in[2] = {};
-  in[0].type = in[1].type = INPUT_KEYBOARD;
-  in[0].ki.wVk = in[1].ki.wVk = vk;
-  in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, in, sizeof(INPUT));
-  Wait(30);
+  for (bool up : {false, true}) {
+    if (!SendKeyAndWait(PumpDialog, vk, up)) {
+      ADD_FAILURE() << (up ? "the release" : "the press") << " of key " << vk << " never reached the dialog within "
+                    << kInputArrivalLimitMs << " ms";
+      return;
+    }
+  }
 }
 
 inline std::string Text(HWND w) { return WindowGetText(w); }

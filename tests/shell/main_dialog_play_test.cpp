@@ -4,8 +4,11 @@
 // and stops AutoPlay by its button and by the mouse-hold rule. The practice
 // board's move log tells what reached the game.
 #include <windows.h>
+#include <commctrl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "screen/image/trans_bmp.h"
 #include "shell/comrix_display.h"
 #include "shell/play_loop.h"
+#include "tests/base/input_arrival.h"
 #include "tests/model/model_values.h"
 #include "tests/screen/screen_testing.h"
 #include "tests/shell/main_dialog_testing.h"
@@ -30,6 +34,32 @@ using practice_process::Truth;
 
 // The hint markers' red.
 constexpr COLORREF kMarkerRed = RGB(224, 36, 36);
+// How long a tick of the dialog's timers may take to come, on a loaded
+// machine too: their periods are at most a second.
+constexpr DWORD kTickLimitMs = 5000;
+
+// Runs `look` after each paint of a window, while it lives: what a paint
+// drew that the next one drops is seen before the next one can come.
+class AfterEachPaint {
+ public:
+  AfterEachPaint(HWND w, std::function<void()> look) : window_(w), look_(std::move(look)) {
+    SetWindowSubclass(window_, Proc, kId, reinterpret_cast<DWORD_PTR>(this));
+  }
+  ~AfterEachPaint() { RemoveWindowSubclass(window_, Proc, kId); }
+  AfterEachPaint(const AfterEachPaint&) = delete;
+  AfterEachPaint& operator=(const AfterEachPaint&) = delete;
+
+ private:
+  static constexpr UINT_PTR kId = 1;
+  static LRESULT CALLBACK Proc(HWND w, UINT message, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
+    const LRESULT result = DefSubclassProc(w, message, wp, lp);
+    if (message == WM_PAINT) reinterpret_cast<AfterEachPaint*>(self)->look_();
+    return result;
+  }
+
+  HWND window_;
+  std::function<void()> look_;
+};
 
 // Lines of the move log that the board took.
 size_t TakenLines(const std::vector<std::string>& lines) {
@@ -66,15 +96,24 @@ class MainDialogPlayTest : public ::testing::Test {
     ResetPlayLoopState();
   }
 
-  // A real click on one of the dialog's buttons.
+  // A real click on one of the dialog's buttons: the pointer onto it, the
+  // press and the release, each taken before the next is sent; done once
+  // the button has handled the release.
   void Click(int id) {
     const POINT centre = CentreOnScreen(dialog_.GetDlgItem(id));
-    SendMouseAt(centre);
-    PumpFor(40);
-    MouseButtonAt(centre, true);
-    PumpFor(40);
-    MouseButtonAt(centre, false);
-    PumpFor(40);
+    ASSERT_TRUE(MoveMouseAndWait(PumpMessages, centre)) << "the move onto button " << id << " never came";
+    ASSERT_TRUE(SendMouseAndWait(PumpMessages, centre, MOUSEEVENTF_LEFTDOWN, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}))
+        << "the press on button " << id << " never came";
+    ASSERT_TRUE(SendMouseAndWait(PumpMessages, centre, MOUSEEVENTF_LEFTUP, {WM_LBUTTONUP}))
+        << "the release on button " << id << " never came";
+  }
+  // Waits, pumping, until the dialog has handled one more tick of the timer.
+  ::testing::AssertionResult NextTick(unsigned timer) {
+    const int seen = dialog_.ticks(timer);
+    if (PumpUntil([&] { return dialog_.ticks(timer) > seen; }, kTickLimitMs)) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "no tick of timer " << timer << " within " << kTickLimitMs << " ms";
   }
   // Waits, pumping, until the board has taken more than n moves.
   bool WaitForTaken(size_t n, DWORD limit_ms) {
@@ -86,15 +125,7 @@ class MainDialogPlayTest : public ::testing::Test {
     ASSERT_TRUE(WaitForTaken(0, 5000));
     ASSERT_TRUE(browser_->ReadTruth().dealt);
     ASSERT_TRUE(PumpUntil([] { return !AutoPlayOn; }, 3000));
-    ASSERT_TRUE(PumpUntil(
-        [] {
-          for (const auto& column : ScreenBoard.columns) {
-            if (column.empty()) return false;
-          }
-          return true;
-        },
-        3000))
-        << "no monitor tick read the dealt board";
+    ASSERT_TRUE(NextTick(kMonitorTimer)) << "a monitor tick reads the dealt board";
   }
   ::testing::AssertionResult ShowsFace(int id, int face) {
     const RECT r = ChildRect(dialog_.GetDlgItem(id));
@@ -103,7 +134,13 @@ class MainDialogPlayTest : public ::testing::Test {
                   2000)) {
       return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "button " << id << " does not show face " << face;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const Picture shown = Part(ClientPixels(dialog_.hwnd()), r.left, r.top, 93, 32);
+    int other = 0;
+    for (int f = 138; f <= 165 && other == 0; ++f) other = shown == LoadBitmapResource(f) ? f : 0;
+    return ::testing::AssertionFailure() << "button " << id << " shows face " << other << ", not " << face
+                                         << " (cursor at " << cursor.x << "," << cursor.y << ")";
   }
 
   std::unique_ptr<PracticeBrowser> browser_;
@@ -112,26 +149,25 @@ class MainDialogPlayTest : public ::testing::Test {
 
 TEST_F(MainDialogPlayTest, ShowHintPutsTheMarkersOnTheEnginesMove) {
   Deal();
-  // With AlwaysHint off the monitor's next read repaints the display
-  // without the markers, which a tick just after the hint would do before
-  // the display is looked at: the monitor waits while they are looked for.
-  KillTimer(dialog_.hwnd(), kMonitorTimer);
-  Click(IDC_SHOW_HINT_BUTTON);
   HWND display = dialog_.GetDlgItem(IDC_STATUS_DISPLAY);
-  // The next paint draws the markers; with AlwaysHint off the one after it
-  // drops them, so the display is looked at until they show.
+  // The next paint draws the markers, maybe before the click is done; with
+  // AlwaysHint off that same paint drops them, and the next one paints over
+  // them. So the display is looked at after each of its paints from the
+  // click on, until one shows them.
   int red = 0;
-  PumpUntil([&] {
-    if (LastHintPoints[0].x < 0) return false;
+  AfterEachPaint look(display, [&] {
+    if (LastHintPoints[0].x < 0 || red > 10) return;
     const Picture shown = ClientPixels(display);
-    red = 0;
+    int seen = 0;
     for (int y = LastHintPoints[0].y - 12; y <= LastHintPoints[0].y + 12; ++y) {
       for (int x = LastHintPoints[0].x - 12; x <= LastHintPoints[0].x + 12; ++x) {
-        if (shown.contains(x, y) && shown.GetPixel(x, y) == kMarkerRed) ++red;
+        if (shown.contains(x, y) && shown.GetPixel(x, y) == kMarkerRed) ++seen;
       }
     }
-    return red > 10;
-  }, 4000);
+    red = std::max(red, seen);
+  });
+  Click(IDC_SHOW_HINT_BUTTON);
+  PumpUntil([&] { return red > 10; }, 4000);
   ASSERT_GE(LastHintPoints[0].x, 0) << "no hint was shown";
   EXPECT_GT(red, 10) << "the display shows a marker at the hint point";
 
@@ -196,29 +232,33 @@ TEST_F(MainDialogPlayTest, TheAutoPlayButtonStartsAndStopsAutoPlay) {
 TEST_F(MainDialogPlayTest, HoldingTheMouseButtonStopsAutoPlay) {
   Click(IDC_AUTOPLAY_BUTTON);
   ASSERT_TRUE(AutoPlayOn);
-  PumpFor(700);
+  ASSERT_TRUE(NextTick(kAutoPlayTimer)) << "AutoPlay runs";
   const POINT held{150, 900};
   SendMouseAt(held);
-  PumpFor(50);
   MouseButtonAt(held, true);
-  PumpFor(800);  // AutoPlay ticks see the button held and start the hold's clock
+  EXPECT_TRUE(PumpUntil([] { return MouseHeld; }, kTickLimitMs))
+      << "no AutoPlay tick saw the button held and started the hold's clock";
   EXPECT_TRUE(AutoPlayOn);
   dialog_.tick_offset += 3100;  // three seconds on
-  EXPECT_TRUE(PumpUntil([] { return !AutoPlayOn; }, 3000)) << "the hold stops AutoPlay";
+  EXPECT_TRUE(NextTick(kAutoPlayTimer)) << "the hold rule looks again";
+  EXPECT_FALSE(AutoPlayOn) << "the hold stops AutoPlay";
   MouseButtonAt(held, false);
   SendMouseAt(POINT{1200, 1000});
 }
 
 // A press on STOP stops AutoPlay at once, so the click is not lost when its
 // release never reaches the button (a move's own release takes it
-// elsewhere, as the one below does).
+// elsewhere, as the one below does). Held over the button, the hold rule
+// has nothing left to stop.
 TEST_F(MainDialogPlayTest, APressOnStopStopsAutoPlayWhereverItsReleaseGoes) {
   Click(IDC_AUTOPLAY_BUTTON);
   ASSERT_TRUE(AutoPlayOn);
   const POINT stop = CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON));
-  SendMouseAt(stop);
-  MouseButtonAt(stop, true);
-  EXPECT_TRUE(PumpUntil([] { return !AutoPlayOn; }, 3000)) << "the press alone stops it";
+  ASSERT_TRUE(MoveMouseAndWait(PumpMessages, stop)) << "the move onto STOP never came";
+  ASSERT_TRUE(SendMouseAndWait(PumpMessages, stop, MOUSEEVENTF_LEFTDOWN,
+                               {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}))
+      << "the press on STOP never came";
+  EXPECT_FALSE(AutoPlayOn) << "the press alone stops it";
   MouseButtonAt(POINT{1200, 1000}, false);
   EXPECT_TRUE(ShowsFace(IDC_AUTOPLAY_BUTTON, IDB_AUTOPLAY_NORMAL));
   EXPECT_FALSE(AutoPlayOn) << "the release starts nothing";

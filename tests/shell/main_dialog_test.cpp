@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include <ostream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,8 +19,8 @@
 #include "screen/image/resource_bitmap.h"
 #include "screen/screen_reading.h"
 #include "shell/play_loop.h"
-#include "shell/game_site.h"
 #include "shell/sound_player.h"
+#include "shell/support_library.h"
 #include "tests/model/model_values.h"
 #include "tests/screen/screen_testing.h"
 #include "tests/shell/main_dialog_testing.h"
@@ -66,11 +66,7 @@ class MainDialogTest : public ::testing::Test {
 struct MenuItem {
   std::string text;
   int id;
-  bool operator==(const MenuItem& o) const { return text == o.text && id == o.id; }
 };
-std::ostream& operator<<(std::ostream& out, const MenuItem& item) {
-  return out << "{\"" << item.text << "\", " << item.id << "}";
-}
 
 std::vector<MenuItem> MenuItems(HMENU menu) {
   std::vector<MenuItem> items;
@@ -183,48 +179,139 @@ TEST_F(MainDialogTest, ComesUpWithItsSkinButtonsAndTexts) {
   EXPECT_FALSE(TrayIconShown());
 }
 
-TEST_F(MainDialogTest, ItsMenusHoldTheirItemsWithTheirCommands) {
-  Open();
-  HMENU menu = GetMenu(dialog_.hwnd());
-  ASSERT_NE(menu, nullptr);
-  const struct {
-    const char* popup;
-    std::vector<MenuItem> items;
-  } popups[] = {
-      {"Options", {{"Program options", 32771}, {"", 0}, {"Request a feature", 32772}}},
-      {"Rooms", {{"Pogo", 32778}}},
-      {"Help",
-       {{"About Tarrowin", 32774}, {"", 0}, {"Website", 32775}, {"Instructions", 32781}, {"", 0},
-        {"&Submit a bug report", 32777}}},
-  };
-  ASSERT_EQ(GetMenuItemCount(menu), 3);
-  for (int k = 0; k < 3; ++k) {
-    SCOPED_TRACE(popups[k].popup);
-    EXPECT_EQ(MenuItems(menu)[k], (MenuItem{popups[k].popup, -1}));
-    EXPECT_EQ(MenuItems(GetSubMenu(menu, k)), popups[k].items);
-  }
+// What choosing a menu item shows the user.
+enum class Shows {
+  kNothing,      // a separator
+  kPage,         // this page opens in the browser
+  kBox,          // a box with this title opens over the dialog
+  kBugReport,    // the support library's bug-report window opens
+  kDialogAgain,  // the dialog comes back from the tray
+  kEnd,          // the dialog ends as its close box ends it
+};
+struct MenuChoice {
+  const char* text;  // "" for a separator
+  Shows shows;
+  const char* what;  // the page, or the box's title
+};
+struct Popup {
+  const char* text;
+  std::vector<MenuChoice> items;
+};
 
-  HMENU tray = LoadMenuA(ResourceModule(), MAKEINTRESOURCEA(IDR_TRAY_MENU));
-  ASSERT_NE(tray, nullptr);
-  EXPECT_EQ(MenuItems(tray), (std::vector<MenuItem>{{"POPUP", -1}}));
-  EXPECT_EQ(MenuItems(GetSubMenu(tray, 0)),
-            (std::vector<MenuItem>{{"Restore", 32789}, {"", 0}, {"Options", 32791}, {"", 0}, {"Exit", 57665}}));
-  DestroyMenu(tray);
+// The window a menu command opens, closed by a thread timer once it shows,
+// as its user would close it. One that never shows is looked for no longer
+// than kShowLimitMs; then the active box, whatever it is, is closed, so that
+// the command returns.
+constexpr DWORD kShowLimitMs = 10000;
+struct Opened {
+  const char* window_class = nullptr;
+  const char* title = nullptr;
+  HWND main = nullptr;
+  DWORD since = 0;
+  bool shown = false;
+};
+Opened g_opened;
+VOID CALLBACK CloseWhenShown(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND w = FindWindowA(g_opened.window_class, g_opened.title);
+  g_opened.shown = w != nullptr && IsWindowVisible(w);
+  if (!g_opened.shown) {
+    if (GetTickCount() - g_opened.since < kShowLimitMs) return;
+    w = GetActiveWindow() != g_opened.main ? GetActiveWindow() : nullptr;
+  }
+  KillTimer(nullptr, id);
+  if (w != nullptr) PostMessageA(w, WM_CLOSE, 0, 0);
 }
 
-// The room pages: one per command, the room's tab as the query.
-TEST(RoomPageAddress, EachRoomCommandHasItsTab) {
-  const struct {
-    unsigned command;
-    const char* address;
-  } cases[] = {
-      {32779, "https://www.pogo.com/games/quack?tab=teens"}, {32782, "https://www.pogo.com/games/quack?tab=20s"},
-      {32783, "https://www.pogo.com/games/quack?tab=30s"},   {32784, "https://www.pogo.com/games/quack?tab=40s"},
-      {32785, "https://www.pogo.com/games/quack?tab=50"},    {32778, ""},
-      {32780, ""},                                           {32781, ""},
-      {32786, ""},                                           {0, ""},
+// Every item of the dialog's menus, chosen as the user chooses it, does what
+// its text says, and the menus hold these items in this order.
+TEST_F(MainDialogTest, EachMenuItemDoesWhatItSays) {
+  test_shell::PageRecording recording(test_shell::WinePath(TW_PAGE_RECORDER));
+  HandOverSupportParams();  // as the application object does at start-up
+  TestSettings settings;
+  settings.minimize_to_tray = true;
+  Open(settings);
+  HWND w = dialog_.hwnd();
+  const Popup menu_bar[] = {
+      {"Options",
+       {{"Program options", Shows::kBox, "Program options"},
+        {"", Shows::kNothing, ""},
+        {"Request a feature", Shows::kPage, "https://www.tarrowin.example/request-a-feature.php"}}},
+      {"Rooms", {{"Pogo", Shows::kPage, "https://www.pogo.com/games/klondike-solitaire"}}},
+      {"Help",
+       {{"About Tarrowin", Shows::kBox, "About Tarrowin"},
+        {"", Shows::kNothing, ""},
+        {"Website", Shows::kPage, "https://www.tarrowin.example/"},
+        {"Instructions", Shows::kPage, "https://www.tarrowin.example/instructions.php"},
+        {"", Shows::kNothing, ""},
+        {"&Submit a bug report", Shows::kBugReport, ""}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(RoomPageAddress(c.command), c.address) << c.command;
+  const Popup tray_menu[] = {
+      {"POPUP",
+       {{"Restore", Shows::kDialogAgain, ""},
+        {"", Shows::kNothing, ""},
+        {"Options", Shows::kBox, "Program options"},
+        {"", Shows::kNothing, ""},
+        {"Exit", Shows::kEnd, ""}}},
+  };
+  HMENU tray = LoadMenuA(ResourceModule(), MAKEINTRESOURCEA(IDR_TRAY_MENU));
+  ASSERT_NE(tray, nullptr);
+  const struct {
+    HMENU menu;
+    const Popup* popups;
+    std::size_t count;
+  } menus[] = {{GetMenu(w), menu_bar, std::size(menu_bar)}, {tray, tray_menu, std::size(tray_menu)}};
+  std::vector<std::string> pages;
+  for (const auto& m : menus) {
+    ASSERT_EQ(static_cast<std::size_t>(GetMenuItemCount(m.menu)), m.count);
+    for (std::size_t k = 0; k < m.count; ++k) {
+      const Popup& popup = m.popups[k];
+      SCOPED_TRACE(popup.text);
+      EXPECT_EQ(MenuItems(m.menu)[k].text, popup.text);
+      const std::vector<MenuItem> items = MenuItems(GetSubMenu(m.menu, static_cast<int>(k)));
+      std::vector<std::string> texts, expected_texts;
+      for (const MenuItem& item : items) texts.push_back(item.text);
+      for (const MenuChoice& c : popup.items) expected_texts.push_back(c.text);
+      ASSERT_EQ(texts, expected_texts);
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        const MenuChoice& c = popup.items[i];
+        if (c.shows == Shows::kNothing) continue;
+        SCOPED_TRACE(c.text);
+        if (c.shows == Shows::kDialogAgain) {
+          SendMessageA(w, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+          ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(w); })) << "the dialog never went to the tray";
+        }
+        g_opened = Opened();
+        g_opened.window_class = c.shows == Shows::kBugReport ? "libBRDlg" : "#32770";
+        g_opened.title = c.shows == Shows::kBugReport ? "Send Bug Report" : c.what;
+        g_opened.main = w;
+        g_opened.since = GetTickCount();
+        const UINT_PTR closer = SetTimer(nullptr, 0, 30, CloseWhenShown);
+        // What the menu sends when the item is chosen.
+        SendMessageA(w, WM_COMMAND, static_cast<WPARAM>(items[i].id), 0);
+        KillTimer(nullptr, closer);
+        if (c.shows == Shows::kPage) pages.push_back(c.what);
+        EXPECT_EQ(recording.PagesOpened(), pages) << "the pages opened";
+        switch (c.shows) {
+          case Shows::kBox:
+          case Shows::kBugReport:
+            EXPECT_TRUE(g_opened.shown) << "it never showed";
+            break;
+          case Shows::kDialogAgain:
+            EXPECT_TRUE(IsWindowVisible(w));
+            EXPECT_FALSE(IsIconic(w));
+            break;
+          case Shows::kEnd:
+            // The close box's command comes by the queue.
+            EXPECT_TRUE(PumpUntil([&] { return dialog_.ended; })) << "the dialog never ended";
+            break;
+          case Shows::kNothing:
+          case Shows::kPage:
+            break;
+        }
+      }
+    }
+  }
+  DestroyMenu(tray);
 }
 
 // The Rooms commands open their pages through the shell, in the user's
@@ -236,7 +323,7 @@ TEST_F(MainDialogTest, TheRoomsCommandsOpenTheirPagesInTheBrowser) {
     UINT command;
     const char* page;  // null: none
   } commands[] = {
-      {MenuCommand(GetMenu(dialog_.hwnd()), "Pogo"), kGamePageAddress},
+      {MenuCommand(GetMenu(dialog_.hwnd()), "Pogo"), "https://www.pogo.com/games/klondike-solitaire"},
       {32779, "https://www.pogo.com/games/quack?tab=teens"},
       {32782, "https://www.pogo.com/games/quack?tab=20s"},
       {32783, "https://www.pogo.com/games/quack?tab=30s"},
@@ -248,12 +335,10 @@ TEST_F(MainDialogTest, TheRoomsCommandsOpenTheirPagesInTheBrowser) {
   std::vector<std::string> expected;
   for (const auto& c : commands) {
     SendMessageA(dialog_.hwnd(), WM_COMMAND, c.command, 0);
-    if (c.page == nullptr) continue;
     // One at a time, so that they arrive in order.
-    expected.push_back(c.page);
-    EXPECT_EQ(recording.WaitForPages(expected.size()), expected) << "after command " << c.command;
+    if (c.page != nullptr) expected.push_back(c.page);
+    EXPECT_EQ(recording.PagesOpened(), expected) << "after command " << c.command;
   }
-  EXPECT_STREQ(kGamePageAddress, "https://www.pogo.com/games/klondike-solitaire");
 }
 
 TEST_F(MainDialogTest, WithoutAGameWindowTheStatusReadsGameNotFound) {

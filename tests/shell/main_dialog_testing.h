@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -42,13 +43,33 @@ inline void WriteTestSettings(const TestSettings& s) {
 }
 
 // The program's main dialog with a tick count that the test may move on,
-// so the three-second rules need no three-second waits.
+// so the three-second rules need no three-second waits; it counts the ticks
+// of its timers it has handled, so a test waits for the tick it needs, and
+// notes when it has ended as its close box ends it.
 class TestMainDialog : public CPellomarDlg {
  public:
   DWORD tick_offset = 0;
+  bool ended = false;
+
+  // Ticks of the timer handled so far.
+  int ticks(unsigned id) const {
+    auto found = ticks_.find(id);
+    return found != ticks_.end() ? found->second : 0;
+  }
 
  protected:
   DWORD TickCount() override { return GetTickCount() + tick_offset; }
+  void OnTimer(UINT_PTR id) override {
+    CPellomarDlg::OnTimer(id);
+    ++ticks_[static_cast<unsigned>(id)];
+  }
+  void OnCancel() override {
+    ended = true;
+    CPellomarDlg::OnCancel();
+  }
+
+ private:
+  std::map<unsigned, int> ticks_;
 };
 
 // Pumps for ms milliseconds.

@@ -312,11 +312,9 @@ TEST_F(ProgramOptions, TheSliderSetsTheSpeedLabel) {
     GetWindowRect(slider, &track);
     const POINT to{track.right - 2, from.y};
     MouseTo(from);
-    SendMouseAt(from, MOUSEEVENTF_LEFTDOWN);
-    Wait(30);
+    ButtonAt(from, true);
     MouseTo(to);
-    SendMouseAt(to, MOUSEEVENTF_LEFTUP);
-    Wait(30);
+    ButtonAt(to, false);
     labels.push_back(Text(Item(w, IDC_OPTIONS_SPEED_GROUP)));
     Click(Item(w, IDCANCEL));
   });

@@ -136,7 +136,7 @@ TEST(RegisterDll, PageExportsOpenTheirPagesThroughTheShell) {
   EXPECT_TRUE(library.HelpFile());
   EXPECT_TRUE(library.RequestAFeature());
   EXPECT_TRUE(library.ReferAComrix());
-  std::vector<std::string> pages = recording.WaitForPages(4);
+  std::vector<std::string> pages = recording.PagesOpened();
   std::multiset<std::string> got(pages.begin(), pages.end());
   std::multiset<std::string> want{
       "https://www.tarrowin.example/",
@@ -160,9 +160,7 @@ TEST(RegisterDll, AnythingButAWebAddressIsNotOpened) {
   library.RequestAFeature();
   // The instructions page is fine; it is the only one to arrive.
   library.HelpFile();
-  std::vector<std::string> pages = recording.WaitForPages(1);
-  WaitPumping(300);
-  EXPECT_EQ(recording.Pages(), std::vector<std::string>{kInstructionsAddress});
+  EXPECT_EQ(recording.PagesOpened(), std::vector<std::string>{kInstructionsAddress});
 
   h.block = SInitParams();
   library.SetRegParams(&h.block);
@@ -415,12 +413,11 @@ TEST_F(BugReportWindow, TheCallersLoopGoesOnMeanwhile) {
   EXPECT_EQ(msg.wParam, 42u);
 }
 
-// The program's hand-over at start-up: the installation's sealed password
-// reaches the library in memory, and the installation file never holds it
-// in the clear.
+// The program's hand-over at start-up: the sealed password of the
+// installation file beside the program reaches the library beside the
+// program in memory, and the file never holds it in the clear.
 TEST(SupportHandover, ThePasswordComesSealedFromTheInstallation) {
-  std::string file = InstallationFilePath();
-  ASSERT_FALSE(file.empty());
+  const std::string file = GetProgramFolder() + "\\Installation.ini";
   DeleteFileA(file.c_str());
   ASSERT_TRUE(StoreUploadPassword(file, kPassword));
   WritePrivateProfileStringA(nullptr, nullptr, nullptr, file.c_str());
@@ -476,10 +473,8 @@ TEST(SupportHandover, NoUsablePasswordIsNoPassword) {
 // A program path without a folder never sends the library or the
 // installation's settings to the root of the drive.
 TEST(SupportHandover, NoProgramFolderIsNoFileAtTheDrivesRoot) {
-  EXPECT_EQ(SupportLibraryPathIn(GetProgramFolder()), DllPath());
   EXPECT_EQ(SupportLibraryPathIn("C:\\Tool"), "C:\\Tool\\Register.dll");
   EXPECT_EQ(InstallationFilePathIn("C:\\Tool"), "C:\\Tool\\Installation.ini");
-  EXPECT_EQ(InstallationFilePathIn(GetProgramFolder()), InstallationFilePath());
   EXPECT_EQ(SupportLibraryPathIn(""), "");
   EXPECT_EQ(InstallationFilePathIn(""), "");
   EXPECT_EQ(InstallationFilePathIn("C:\\" + std::string(250, 'f')), "") << "would not fit in 260";

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/window_helpers.h"
 
@@ -79,7 +82,8 @@ inline std::string WinePath(const std::string& unix_path) {
 class PageRecording {
  public:
   explicit PageRecording(const std::string& recorder_exe)
-      : file_(TempFolder() + "\\tw_pages_" + std::to_string(GetCurrentProcessId()) + "_" +
+      : recorder_name_(recorder_exe.substr(recorder_exe.find_last_of("\\/") + 1)),
+        file_(TempFolder() + "\\tw_pages_" + std::to_string(GetCurrentProcessId()) + "_" +
               std::to_string(GetTickCount()) + ".txt"),
         command_("\"" + recorder_exe + "\" \"" + file_ + "\" \"%1\""),
         https_(HKEY_CLASSES_ROOT, "https\\shell\\open\\command", nullptr, command_),
@@ -107,8 +111,33 @@ class PageRecording {
     while (Pages().size() < n && GetTickCount() - start < limit_ms) WaitPumping(20);
     return Pages();
   }
+  // Every page opened so far, none missing: the shell has started the
+  // recorder of a page before the call that opens it returns, so once no
+  // recorder that this program started still runs, the file holds them all.
+  // Waits, pumping messages, for that.
+  std::vector<std::string> PagesOpened(DWORD limit_ms = 20000) const {
+    DWORD start = GetTickCount();
+    while (RecorderRunning() && GetTickCount() - start < limit_ms) WaitPumping(20);
+    if (RecorderRunning()) ADD_FAILURE() << recorder_name_ << " still ran after " << limit_ms << " ms";
+    return Pages();
+  }
 
  private:
+  bool RecorderRunning() const {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return true;
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    bool running = false;
+    for (BOOL more = Process32First(snapshot, &entry); more && !running; more = Process32Next(snapshot, &entry)) {
+      running = entry.th32ParentProcessID == GetCurrentProcessId() &&
+                lstrcmpiA(entry.szExeFile, recorder_name_.c_str()) == 0;
+    }
+    CloseHandle(snapshot);
+    return running;
+  }
+
+  std::string recorder_name_;
   std::string file_, command_;
   RegistryValue https_, http_;
 };

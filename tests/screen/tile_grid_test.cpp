@@ -83,6 +83,20 @@ class TileGrid : public testing::Test {
   }
   // A 3 x 2 lattice over (0, 0)-(99, 49), offset so that every box lies in
   // the capture: the points are (10, 10), (60, 10), (110, 10), (10, 60), ...
+  // A lattice of columns x rows points over the box, on which nothing is
+  // collected: the walk reads every point.
+  TileGridParams WalkOnly(int columns, int rows, RECT box) const {
+    TileGridParams p = Lattice();
+    p.createSheets = true;
+    p.latticeColumns = columns;
+    p.latticeRows = rows;
+    p.left = box.left;
+    p.top = box.top;
+    p.right = box.right;
+    p.bottom = box.bottom;
+    return p;
+  }
+
   TileGridParams Lattice() const {
     TileGridParams p;
     p.latticeColumns = 3;
@@ -240,14 +254,7 @@ TEST_F(TileGrid, LatticesAcrossTheWholeIntRangeSkipThePointsBeyondIt) {
       {2, 2, INT_MAX - 10, INT_MAX - 10, INT_MIN, INT_MIN, "."},
   };
   for (const Case& c : cases) {
-    TileGridParams p = Lattice();
-    p.createSheets = true;  // nothing is collected: the walk reads every point
-    p.latticeColumns = c.columns;
-    p.latticeRows = c.rows;
-    p.left = c.left;
-    p.top = c.top;
-    p.right = c.right;
-    p.bottom = c.bottom;
+    TileGridParams p = WalkOnly(c.columns, c.rows, RECT{c.left, c.top, c.right, c.bottom});
     ASSERT_TRUE(screen.CollectTileGrid(p)) << c.codes;
     EXPECT_EQ(TileCodes, c.codes);
   }
@@ -270,14 +277,7 @@ TEST_F(TileGrid, ABoxToTheEndsOfTheIntRangeIsReadAndOnePastThemIsNot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TileGridParams p = Lattice();
-    p.createSheets = true;  // nothing is collected: the walk reads every point
-    p.latticeColumns = 2;
-    p.latticeRows = 2;
-    p.left = c.left;
-    p.top = c.top;
-    p.right = c.right;
-    p.bottom = c.bottom;
+    TileGridParams p = WalkOnly(2, 2, RECT{c.left, c.top, c.right, c.bottom});
     p.cellWidth = c.cell_w;
     p.cellHeight = c.cell_h;
     ASSERT_TRUE(screen.CollectTileGrid(p));

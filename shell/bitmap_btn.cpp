@@ -116,12 +116,27 @@ BOOL CBitmapBtn::OnSetCursor(HWND, UINT, UINT) {
 
 LRESULT CBitmapBtn::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
   if ((message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) && TakesPress && TakesPress()) {
+    PressTaken = true;
     // The cursor is still over the button: it lights up again, as at a
     // move onto it, and holds the capture to see the cursor leave.
     Hover = 1;
     SetCapture(hwnd());
     Invalidate(true);
     return 0;
+  }
+  if (PressTaken) {
+    if (message == WM_LBUTTONUP) {
+      PressTaken = false;
+      return 0;
+    }
+    if (message == WM_CAPTURECHANGED) PressTaken = false;
+    if (message == WM_MOUSEMOVE) {
+      // With the button held and the capture here, the button's own
+      // handling of a move pushes it: the move is hovering only.
+      const LRESULT result = CButton::WindowProc(message, wp, lp);
+      SendMessageA(hwnd(), BM_SETSTATE, FALSE, 0);
+      return result;
+    }
   }
   return CButton::WindowProc(message, wp, lp);
 }

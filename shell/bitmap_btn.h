@@ -38,7 +38,8 @@ class CBitmapBtn : public CButton {
   // A latched button shows its pressed face while the cursor is not over it.
   void SetLatched(bool latched);
   // When set and true for a press of the button, the press is taken at
-  // once and the button does not go down, so no click follows: a press that
+  // once and the button does not go down, so no click follows, nor does
+  // its release or a move while it is held push the button: a press that
   // must not depend on its release reaching the button.
   std::function<bool()> TakesPress;
 
@@ -70,6 +71,9 @@ class CBitmapBtn : public CButton {
   CToolTipCtrl ToolTip;
   int Latched = 0;
   int Hover = 0;
+  // A press TakesPress took and whose release has not come: until then the
+  // button sees its moves as plain hovering, not as a press held on it.
+  bool PressTaken = false;
   GdiBitmap NormalFace;
   GdiBitmap HoverFace;
   GdiBitmap PressedFace;

@@ -48,6 +48,26 @@ TEST_F(SkinnedWindow, APressShowsThePressedFaceAndTheClickIsTheDialogsCommand) {
   EXPECT_TRUE(ShowsFace(b, IDB_PLAY_HINT_NORMAL));
 }
 
+// A press the button takes does not push it: neither a move while the
+// button is held (as a late pointer report under load brings) nor the
+// release does, and no click follows.
+TEST_F(SkinnedWindow, APressTheButtonTakesNeverPushesIt) {
+  CBitmapBtn& b = dialog_.autoplay();
+  int taken = 0;
+  b.TakesPress = [&taken] { return ++taken > 0; };
+  const LPARAM inside = MAKELPARAM(20, 10);
+  SendMessageA(b.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, inside);
+  EXPECT_EQ(taken, 1);
+  SendMessageA(b.hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(22, 11));
+  EXPECT_EQ(SendMessageA(b.hwnd(), BM_GETSTATE, 0, 0) & BST_PUSHED, 0) << "pushed by the move";
+  SendMessageA(b.hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(22, 11));
+  EXPECT_EQ(SendMessageA(b.hwnd(), BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+  // The button sends its click to the dialog within its release's handling.
+  EXPECT_TRUE(dialog_.commands.empty()) << "no click from a taken press";
+  b.TakesPress = nullptr;
+  SendMouseAt(kAway);
+}
+
 TEST_F(SkinnedWindow, ADisabledButtonShowsItsDisabledFace) {
   CBitmapBtn& b = dialog_.collapse();
   b.EnableWindow(false);

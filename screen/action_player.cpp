@@ -20,18 +20,13 @@ constexpr unsigned kReloadPause = 6000;
 constexpr BYTE kF5 = 0x74;
 constexpr BYTE kF5Scan = 191;
 
-bool AnyButtonDown() {
-  InputDevice& device = InputDeviceInUse();
-  return device.ButtonDown(0) || device.ButtonDown(1);
-}
-
 // Before each action: AutoPlay on, play-again only when wanted, no button
 // held, the game in front. A wait is remembered; a stop is none.
 bool GuardHolds(int action, PlayedGame& game, PlayWait* waiting) {
   if (!AutoPlayOn || !(AlwaysPlayAgain || action != kElementPlayAgain || PlayOneMove)) {
     return false;
   }
-  if (AnyButtonDown()) {
+  if (AnyMouseButtonDown()) {
     *waiting = PlayWait::kButtonDown;
     return false;
   }

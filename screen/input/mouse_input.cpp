@@ -49,8 +49,6 @@ bool Withhold(Withheld why) {
   return false;
 }
 
-bool AnyButtonDown() { return Device().ButtonDown(0) || Device().ButtonDown(1); }
-
 // Whether a button record for `window` at its point p may be sent now: the
 // point as it lies on the screen at this moment, on the screen and with
 // the window's root on top there.
@@ -101,7 +99,7 @@ bool Press(HWND window, DWORD down, DWORD up, POINT p, bool completes_double, Pr
   if (!completes_double && Device().WindowExists(window)) {
     KeepApartFromLastPress(down, Device().WindowToScreen(window, p));
   }
-  if (AnyButtonDown()) return Withhold(Withheld::kButtonDown);
+  if (AnyMouseButtonDown()) return Withhold(Withheld::kButtonDown);
   POINT s{0, 0};
   Withheld landing = LandingAt(window, p, &s);
   if (landing != Withheld::kNothing) return Withhold(landing);
@@ -150,7 +148,7 @@ void RememberCursor(Start& s, bool restore) {
 void PutCursorBack(const Start& s, bool restore, unsigned restoreDelay) {
   if (!restore) return;
   Device().Pause(restoreDelay);
-  if (!AnyButtonDown()) MoveTo(s.cursor);
+  if (!AnyMouseButtonDown()) MoveTo(s.cursor);
 }
 
 POINT OnScreen(HWND window, POINT p) {
@@ -242,6 +240,8 @@ bool DragThrough(HWND window, POINT a, const POINT* via, int count, POINT b, int
 }  // namespace
 
 Withheld LastWithheld() { return Held; }
+
+bool AnyMouseButtonDown() { return Device().ButtonDown(0) || Device().ButtonDown(1); }
 
 void WindowToScreen(HWND window, POINT& p) { p = Device().WindowToScreen(window, p); }
 

@@ -40,6 +40,10 @@ enum class Withheld {
 };
 Withheld LastWithheld();
 
+// The primary or the secondary button is held (the user's, when none of
+// ours is).
+bool AnyMouseButtonDown();
+
 bool MouseClick(HWND window, int x, int y, int button, bool restore, bool twice,
                 unsigned restoreDelay, unsigned preDelay, unsigned holdExtra);
 // Draws its point before it looks at the window.

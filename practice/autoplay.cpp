@@ -15,13 +15,13 @@
 #include "screen/image/capture.h"
 #include "screen/input/input_device.h"
 #include "screen/play_settings.h"
+#include "screen/screen_reading.h"
 
 namespace practice {
 
 namespace {
 
 POINT Plus(POINT p, POINT d) { return POINT{p.x + d.x, p.y + d.y}; }
-POINT Minus(POINT p, POINT d) { return POINT{p.x - d.x, p.y - d.y}; }
 
 void ResetSharedValues() {
   ScreenBoard.Clear();
@@ -34,6 +34,7 @@ void ResetSharedValues() {
   DeckPoint.store(POINT{0, 0});
   Element13Point.store(POINT{0, 0});
   Element13Count.store(0);
+  Element13Absent = true;
   MoveStuck.store(false);
   ShuffleMove.store(false);
   MoveFrom.store(POINT{-1, -1});
@@ -75,21 +76,14 @@ class Assistant {
     GameOriginCopy.store(origin_);
     Column0Point.store(Plus(origin_, POINT{30, -223}));
     if (truth_.screen_state != 4) {
-      engine_.ResetMovePoints();
+      ClearMovesAndHistory();
       return flags;
     }
-    auto found = [&](int e) { return flags[e] == 'X'; };
-    auto at = [&](int e) { return Plus(truth_.elements[e].centre, offset_); };
-    if (found(13)) {
-      Element13Point.store(at(13));
-      if (element13_absent_) Element13Count.fetch_add(1);
-      element13_absent_ = false;
-    } else {
-      element13_absent_ = true;
-    }
-    if (found(15)) DeckPoint.store(Minus(at(15), POINT{0, 15}));
-    if (found(16)) DeckPoint.store(at(16));
-    if (found(12)) DeckPoint.store(Minus(at(12), POINT{0, 15}));
+    // Each element is found at its centre, in game-window coordinates.
+    auto found = [&](int e) {
+      return ElementFound{flags[e] == 'X', Plus(truth_.elements[e].centre, offset_)};
+    };
+    KeepStockElements(StockElementsFound{found(12), found(13), found(15), found(16)});
     ReadBoard();
     return flags;
   }
@@ -159,7 +153,6 @@ class Assistant {
   BoardGame game_;
   ActionPlayer player_;
   POINT origin_{0, 0};
-  bool element13_absent_ = true;
   size_t read_log_size_ = 0;
   Picture page_;
 

@@ -1,6 +1,6 @@
 // The screen-element detectors: each seeks its element's templates, in
-// order, inside the element's rectangle of the one capture, and some record
-// click points or move the rectangle onto what they found.
+// order, inside the element's rectangle of the one capture, and some move
+// the rectangle onto what they found or tell where they found it.
 #include <initializer_list>
 
 #include "model/screen_elements.h"
@@ -38,6 +38,12 @@ bool FindFirst(HWND window, std::initializer_list<int> ids, const RECT& r, int t
 }
 
 char Flag(bool found) { return found ? 'X' : '.'; }
+
+// The flag, and for a caller that keeps them, the finding and its point.
+char Flag(bool shows, POINT hit, ElementFound* found) {
+  if (found != nullptr) *found = ElementFound{shows, hit};
+  return Flag(shows);
+}
 
 RECT Around(POINT p, int left, int top, int right, int bottom) {
   return RECT{p.x + left, p.y + top, p.x + right, p.y + bottom};
@@ -185,29 +191,17 @@ char GameScreen::DetectElement10() {
                         ElementRects[kElementGiveUp], 25, 10, hit));
 }
 
-char GameScreen::DetectElement12() {
-  POINT hit;
-  if (!FindFirst(GameWindow, {IDB_DEAL_TAB, IDB_DEAL_TAB_GOLDEN}, ElementRects[kElementDealDeck],
-                 55, 15, hit)) {
-    return '.';
-  }
-  // The tab is under the deck: the deck itself is clicked.
-  DeckPoint.store(POINT{hit.x, hit.y - 15});
-  return 'X';
+char GameScreen::DetectElement12(ElementFound* found) {
+  POINT hit{0, 0};
+  return Flag(FindFirst(GameWindow, {IDB_DEAL_TAB, IDB_DEAL_TAB_GOLDEN},
+                        ElementRects[kElementDealDeck], 55, 15, hit),
+              hit, found);
 }
 
-char GameScreen::DetectElement13() {
-  POINT hit;
-  if (!FindFirst(GameWindow, {IDB_STOCK_BACK}, ElementRects[kElementStockBack], 25, 10, hit)) {
-    Element13Absent = true;
-    return '.';
-  }
-  Element13Point.store(hit);
-  // Counted once per reappearance: the stock's back shows again after the
-  // waste was turned over.
-  if (Element13Absent) Element13Count.fetch_add(1);
-  Element13Absent = false;
-  return 'X';
+char GameScreen::DetectElement13(ElementFound* found) {
+  POINT hit{0, 0};
+  return Flag(FindFirst(GameWindow, {IDB_STOCK_BACK}, ElementRects[kElementStockBack], 25, 10, hit),
+              hit, found);
 }
 
 char GameScreen::DetectElement14() {
@@ -216,22 +210,17 @@ char GameScreen::DetectElement14() {
                         ElementRects[kElementWasteAce], 55, 10, hit));
 }
 
-char GameScreen::DetectElement15() {
-  POINT hit;
-  if (!FindFirst(GameWindow, {IDB_DRAW_TAB}, ElementRects[kElementDrawTab], 55, 10, hit)) {
-    return '.';
-  }
-  DeckPoint.store(POINT{hit.x, hit.y - 15});
-  return 'X';
+char GameScreen::DetectElement15(ElementFound* found) {
+  POINT hit{0, 0};
+  return Flag(FindFirst(GameWindow, {IDB_DRAW_TAB}, ElementRects[kElementDrawTab], 55, 10, hit),
+              hit, found);
 }
 
-char GameScreen::DetectElement16() {
-  POINT hit;
-  if (!FindFirst(GameWindow, {IDB_TURN_OVER_TAB}, ElementRects[kElementTurnOver], 55, 10, hit)) {
-    return '.';
-  }
-  DeckPoint.store(hit);
-  return 'X';
+char GameScreen::DetectElement16(ElementFound* found) {
+  POINT hit{0, 0};
+  return Flag(FindFirst(GameWindow, {IDB_TURN_OVER_TAB}, ElementRects[kElementTurnOver], 55, 10,
+                        hit),
+              hit, found);
 }
 
 int GameScreen::CountFoundationKings() const {

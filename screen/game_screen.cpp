@@ -1,6 +1,5 @@
 #include "screen/game_screen.h"
 
-#include "model/shared_values.h"
 #include "screen/image/capture.h"
 
 GameScreen::GameScreen() = default;
@@ -14,8 +13,3 @@ bool GameScreen::IsValid() const {
 }
 
 bool GameScreen::HasWindow() const { return GameWindow != nullptr; }
-
-void GameScreen::ResetMovePoints() {
-  MoveFrom.store(POINT{-1, -1});
-  MoveTo.store(POINT{-1, -1});
-}

@@ -13,6 +13,7 @@
 #include "screen/action_player.h"
 #include "screen/glyph/text_recog.h"
 
+struct ElementFound;
 struct TileGridParams;
 
 // Card ink colours as the game draws them, and the per-channel tolerance
@@ -44,8 +45,6 @@ class GameScreen {
   bool IsActive() const;
   POINT GetOrigin() const { return GameOrigin; }
   void BringToFront();
-  // MoveFrom and MoveTo := (-1, -1).
-  void ResetMovePoints();
   // Sets GameWindow: the remembered window while it stays visible and not
   // minimised, else the top candidate of the desktop's windows, confirmed by
   // the point test once the origin is known. True when a window was chosen.
@@ -67,7 +66,9 @@ class GameScreen {
   std::string ReadScreen();
 
   // The element detectors: 'X' when the element was found, else '.'; each
-  // sets ColorTolerance for its searches and leaves it 0.
+  // sets ColorTolerance for its searches and leaves it 0. Those of elements
+  // 12, 13, 15 and 16 also tell, when given `found`, where they found it:
+  // the read keeps that with KeepStockElements (screen/screen_reading.h).
   char DetectElement0();
   char DetectElement1();
   char DetectElement2();
@@ -79,13 +80,13 @@ class GameScreen {
   char DetectElement9();
   char DetectElement9Screen3();
   char DetectElement10();
-  char DetectElement12();
-  char DetectElement13();
+  char DetectElement12(ElementFound* found = nullptr);
+  char DetectElement13(ElementFound* found = nullptr);
   // Nothing calls it: a lone waste Ace is not a screen element the engine
   // uses.
   char DetectElement14();
-  char DetectElement15();
-  char DetectElement16();
+  char DetectElement15(ElementFound* found = nullptr);
+  char DetectElement16(ElementFound* found = nullptr);
 
   // Captures the rectangle of every element shown in flags whose capture
   // slot is empty.

@@ -25,10 +25,34 @@ std::string FreshScreenFlags() {
   return std::string(kScreenElementCount, '.');
 }
 
+void KeepStockElements(const StockElementsFound& found) {
+  if (found.stock_back.shows) {
+    Element13Point.store(found.stock_back.at);
+    // Counted once per reappearance: the stock's back shows again after the
+    // waste was turned over.
+    if (Element13Absent) Element13Count.fetch_add(1);
+    Element13Absent = false;
+  } else {
+    Element13Absent = true;
+  }
+  // Both tabs are under the deck: the deck itself is clicked.
+  if (found.draw_tab.shows) {
+    DeckPoint.store(POINT{found.draw_tab.at.x, found.draw_tab.at.y - 15});
+  }
+  if (found.turn_over.shows) DeckPoint.store(found.turn_over.at);
+  if (found.deal_tab.shows) {
+    DeckPoint.store(POINT{found.deal_tab.at.x, found.deal_tab.at.y - 15});
+  }
+}
+
+void ClearMovesAndHistory() {
+  ClearMovePoints();
+  ScreenHistory.clear();
+}
+
 std::string GameScreen::ReadScreen() {
   if (!FindGame()) {
-    ResetMovePoints();
-    ScreenHistory.clear();
+    ClearMovesAndHistory();
     return FreshScreenFlags();
   }
   // A held button may be a drag in progress: no detector changes a click
@@ -38,19 +62,20 @@ std::string GameScreen::ReadScreen() {
   std::string& flags = LastReadFlags;
   flags = FreshScreenFlags();
   if (ScreenState == kScreenBoard) {
+    StockElementsFound stock;
     flags[kElementWonDeal] = DetectElement6();
-    flags[kElementStockBack] = DetectElement13();
+    flags[kElementStockBack] = DetectElement13(&stock.stock_back);
     flags[kElementGiveUp] = DetectElement10();
-    flags[kElementDrawTab] = DetectElement15();
-    flags[kElementTurnOver] = DetectElement16();
-    flags[kElementDealDeck] = DetectElement12();
+    flags[kElementDrawTab] = DetectElement15(&stock.draw_tab);
+    flags[kElementTurnOver] = DetectElement16(&stock.turn_over);
+    flags[kElementDealDeck] = DetectElement12(&stock.deal_tab);
+    KeepStockElements(stock);
     ReadBoard();
     const RECT& d = kBoardThumbnailOffsets;
     CaptureBoard(RECT{GameOrigin.x + d.left, GameOrigin.y + d.top, GameOrigin.x + d.right,
                       GameOrigin.y + d.bottom});
   } else {
-    ResetMovePoints();
-    ScreenHistory.clear();
+    ClearMovesAndHistory();
     switch (ScreenState) {
       case kScreenSitePage:
         flags[kElementContinue] = DetectElement1();

@@ -55,6 +55,9 @@ class BoardGame : public PlayedGame {
     Box b = ElementClickRect(truth_, k);
     return RECT{b.left + offset_.x, b.top + offset_.y, b.right + offset_.x, b.bottom + offset_.y};
   }
+  RECT Area() override {
+    return RECT{offset_.x, offset_.y, offset_.x + kPageWidth - 1, offset_.y + kPageHeight - 1};
+  }
 
  private:
   const BoardTruth& truth_;

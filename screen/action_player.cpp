@@ -26,7 +26,7 @@ bool GuardHolds(int action, PlayedGame& game, PlayWait* waiting) {
   if (!AutoPlayOn || !(AlwaysPlayAgain || action != kElementPlayAgain || PlayOneMove)) {
     return false;
   }
-  if (AnyMouseButtonDown()) {
+  if (PlayerHoldsAButton()) {
     *waiting = PlayWait::kButtonDown;
     return false;
   }
@@ -37,13 +37,26 @@ bool GuardHolds(int action, PlayedGame& game, PlayWait* waiting) {
   return true;
 }
 
+// (-1, -1) and (0, 0) are no point.
+bool MovePointSet(POINT p) { return !PointIs(p, -1, false) && !PointIs(p, 0, false); }
+
 // A move point is played only when it is set and its whole box lies in the
 // window.
 bool MovePointUsable(POINT p, PlayedGame& game) {
-  if (PointIs(p, -1, false) || PointIs(p, 0, false)) return false;
+  if (!MovePointSet(p)) return false;
   InputDevice& device = InputDeviceInUse();
   return device.PointInWindow(game.Window(), p.x - 3, p.y - 3) &&
          device.PointInWindow(game.Window(), p.x + 3, p.y + 3);
+}
+
+// Why a point of the game window cannot be seen where it lies on the
+// screen now; kNone when the game window shows there.
+PlayWait CoverAt(HWND window, POINT p) {
+  InputDevice& d = InputDeviceInUse();
+  const POINT s = d.WindowToScreen(window, p);
+  HWND top = d.TopWindowAt(s);
+  if (top != nullptr && top == d.RootWindow(window)) return PlayWait::kNone;
+  return top != nullptr && d.OwnWindow(top) ? PlayWait::kOwnWindow : PlayWait::kOtherWindow;
 }
 
 PlayWait WaitFor(Withheld withheld) {
@@ -83,12 +96,13 @@ void RepeatWatch::Played(POINT move_from, POINT move_to, bool on_card_board) {
 bool ActionPlayer::Play(const ActionList& list, PlayedGame& game) {
   InputDevice& device = InputDeviceInUse();
   Waiting = PlayWait::kNone;
+  SentInput = false;
   if (list.empty()) return true;
   if (!game.IsValid()) {
     Waiting = PlayWait::kNotLocated;
     return true;
   }
-  if (device.ButtonDown(0)) {
+  if (PlayerButtonDown(0)) {
     Waiting = PlayWait::kButtonDown;
     return true;
   }
@@ -105,10 +119,12 @@ bool ActionPlayer::Play(const ActionList& list, PlayedGame& game) {
   return true;
 }
 
-// Whether an input routine sent all it was asked to; what it held back is
-// remembered.
-bool ActionPlayer::Sent(bool sent) {
-  if (!sent) Waiting = WaitFor(LastWithheld());
+bool ActionPlayer::Note(bool sent) {
+  if (sent) {
+    SentInput = true;
+  } else {
+    Withhold(WaitFor(LastWithheld()));
+  }
   return sent;
 }
 
@@ -120,8 +136,11 @@ void ActionPlayer::PlayMove(PlayedGame& game) {
   if (MovePointUsable(from, game) && !PointIs(to, -1, false)) {
     // A drag onto a point outside the window is not played, nor turned
     // into a click.
-    if (!MovePointUsable(to, game)) return;
-    if (Sent(DragRectToRect(window, MoveBox(from), MoveBox(to), 0, true, 50, 50, 0, 0, 0))) {
+    if (!MovePointUsable(to, game)) {
+      if (MovePointSet(to)) Withhold(PlayWait::kOutsideWindow);
+      return;
+    }
+    if (Note(DragRectToRect(window, MoveBox(from), MoveBox(to), 0, true, 50, 50, 0, 0, 0))) {
       Drags.Played(from, to, on_card_board);
     }
     return;
@@ -132,6 +151,9 @@ void ActionPlayer::PlayMove(PlayedGame& game) {
   } else if (MovePointUsable(to, game)) {
     clicked = to;
   } else {
+    // A move whose points lie where the window does not reach is one the
+    // window cannot show.
+    if (MovePointSet(from) || MovePointSet(to)) Withhold(PlayWait::kOutsideWindow);
     return;
   }
   bool sent;
@@ -141,7 +163,7 @@ void ActionPlayer::PlayMove(PlayedGame& game) {
     sent = DoubleClickInRect(window, MoveBox(clicked), 0, true, 75, 75, 8);
   }
   // A click on the target is still this MoveFrom's move.
-  if (Sent(sent)) Clicks.Played(from, kNoTarget, on_card_board);
+  if (Note(sent)) Clicks.Played(from, kNoTarget, on_card_board);
 }
 
 void ActionPlayer::ClickElement(int k, PlayedGame& game) {
@@ -152,11 +174,12 @@ void ActionPlayer::ClickElement(int k, PlayedGame& game) {
   InputDevice& device = InputDeviceInUse();
   if (!device.PointInWindow(window, r.left, r.top) ||
       !device.PointInWindow(window, r.right, r.bottom)) {
+    Withhold(PlayWait::kOutsideWindow);
     return;
   }
   if (k == kActionGiveUp && win3inarow) {
     // Just below the give-up button's lower right corner, then a reload.
-    if (!Sent(ClickAt(window, r.right, r.bottom + 8, 0, true, 20, 0, 8))) return;
+    if (!Note(ClickAt(window, r.right, r.bottom + 8, 0, true, 20, 0, 8))) return;
     if (device.ForegroundWindow() == window) {
       device.KeyEvent(kF5, kF5Scan, 0);
       device.KeyEvent(kF5, kF5Scan, kKeyUp);
@@ -164,5 +187,35 @@ void ActionPlayer::ClickElement(int k, PlayedGame& game) {
     device.PausePumping(kReloadPause);
     return;
   }
-  Sent(ClickInRect(window, r, 0, true, 20, 0, 8));
+  Note(ClickInRect(window, r, 0, true, 20, 0, 8));
+}
+
+PlayWait WaitSeenInWindows(PlayedGame& game) {
+  if (!game.IsValid()) return PlayWait::kNotLocated;
+  InputDevice& d = InputDeviceInUse();
+  HWND window = game.Window();
+  const RECT area = game.Area();
+  if (area.right < area.left || area.bottom < area.top) {
+    return game.IsActive() ? PlayWait::kNone : PlayWait::kNotInFront;
+  }
+  for (POINT corner : {POINT{area.left, area.top}, POINT{area.right, area.bottom}}) {
+    const POINT s = d.WindowToScreen(window, corner);
+    if (s.x < 0 || s.y < 0 || s.x >= d.ScreenWidth() || s.y >= d.ScreenHeight()) {
+      return PlayWait::kOffScreen;
+    }
+  }
+  // The last row and column are looked at too, however the step falls.
+  PlayWait other = PlayWait::kNone;
+  for (int y = area.top;; y = std::min(y + kCoverProbeStep, static_cast<int>(area.bottom))) {
+    for (int x = area.left;; x = std::min(x + kCoverProbeStep, static_cast<int>(area.right))) {
+      const PlayWait cover = CoverAt(window, POINT{x, y});
+      if (cover == PlayWait::kOwnWindow) return cover;
+      if (cover != PlayWait::kNone) other = cover;
+      if (x >= area.right) break;
+    }
+    if (y >= area.bottom) break;
+  }
+  if (other != PlayWait::kNone) return other;
+  if (!game.IsActive()) return PlayWait::kNotInFront;
+  return PlayWait::kNone;
 }

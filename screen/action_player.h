@@ -7,7 +7,9 @@
 // window alone, and none is sent while a mouse button is held. What it
 // holds back it remembers (Waiting), so that the status can say why play
 // waits. It watches for the same click, and apart from it the same drag,
-// played over and over on the card board and raises MoveStuck.
+// played over and over on the card board and raises MoveStuck. A move
+// whose points leave the window, or a drag not released on its target,
+// is held back too and says so.
 // User-interface thread; the pauses between actions dispatch messages, the
 // input routines' own pauses block.
 #pragma once
@@ -29,6 +31,9 @@ class PlayedGame {
   virtual int State() = 0;
   // Screen element k's rectangle in game-window coordinates, inclusive.
   virtual RECT ElementRect(int k) = 0;
+  // Where the game's screens are drawn (a browser's page), in game-window
+  // coordinates, inclusive.
+  virtual RECT Area() = 0;
 };
 
 // Why the last list played held input back.
@@ -40,6 +45,7 @@ enum class PlayWait {
   kOffScreen,     // the landing point lies off the screen
   kOwnWindow,     // Tarrowin's own window covers the landing point
   kOtherWindow,   // another window covers the landing point
+  kOutsideWindow, // a move point's box or an element's rectangle leaves the window
 };
 
 // Counts a move played again and again: the 13th play in a row of the
@@ -69,14 +75,28 @@ class ActionPlayer {
   // Dragged moves, by MoveFrom and MoveTo: a drag the game refuses comes
   // back as the same drag. Clicks leave it alone.
   RepeatWatch Drags;
-  // Why the last list held input back; kNone when it sent all it played.
+  // Why the list being played, or the last one, held input back; kNone
+  // when it sent all it played. Kept up to date while the list plays.
   PlayWait Waiting = PlayWait::kNone;
+  // The list being played, or the last one, has sent input where it was
+  // meant to go.
+  bool SentInput = false;
 
  private:
   void PlayMove(PlayedGame& game);
   void ClickElement(int k, PlayedGame& game);
-  bool Sent(bool sent);
+  // Notes whether an input routine sent all it was asked to; true if so.
+  bool Note(bool sent);
+  void Withhold(PlayWait why) { Waiting = why; }
 };
+
+// Why nothing may be played, as far as the windows show it, in this order:
+// the game not located; its area (PlayedGame::Area) reaching off the
+// primary screen; a window of Tarrowin's, or another window, over a part
+// of the area (looked for every kCoverProbeStep px across it); the game
+// window not in front. kNone when none of these shows.
+PlayWait WaitSeenInWindows(PlayedGame& game);
+constexpr int kCoverProbeStep = 16;
 
 // The box (x-3, y-3, x+3, y+3) around a move point: its clicks and drag
 // ends land from x-3 to x+2 and from y-3 to y+2.

@@ -32,6 +32,8 @@ bool GameScreen::FindGameWindow() {
 
 bool GameScreen::IsActive() const { return IsValid(); }
 
+RECT GameScreen::GameArea() const { return GameWindowRectOf(GameWindow); }
+
 void GameScreen::BringToFront() {}
 
 void GameScreen::FixUpBrowser() {}

@@ -10,12 +10,16 @@
 #include "screen/game_window.h"
 #include "screen/game_window_finder.h"
 #include "screen/image/capture.h"
+#include "screen/input/mouse_input.h"
+#include "screen/input/player_mouse.h"
 #include "screen/play_settings.h"
 
 namespace {
 
 DWORD PlatformTickCount() { return GetTickCount(); }
-bool PlatformPrimaryButtonDown() { return IsMouseButtonDown(0); }
+// The player's button, not ours: a read during a drag of the player's
+// would change click points under it.
+bool PlatformPrimaryButtonDown() { return PlayerButtonDown(0); }
 
 // The class name in a zeroed buffer of 100 characters; longer names are cut.
 std::string ClassNameOf(HWND w) {
@@ -37,6 +41,7 @@ void SendKey(WORD key, DWORD flags) {
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = key;
   input.ki.dwFlags = flags;
+  input.ki.dwExtraInfo = kOwnInputMark;
   SendInput(1, &input, sizeof(INPUT));
 }
 
@@ -69,6 +74,21 @@ bool CaptureGameWindow(HWND window) {
 }
 
 bool GameScreen::IsActive() const { return IsValid() && GetForegroundWindow() == GameWindow; }
+
+RECT GameScreen::GameArea() const {
+  RECT window = {0, 0, 0, 0};
+  if (!GetWindowRect(GameWindow, &window)) return RECT{0, 0, -1, -1};
+  HWND page = FindChildWindowByClass(GameWindow, "Chrome_RenderWidgetHostHWND", false);
+  RECT area = {0, 0, 0, 0};
+  if (page != nullptr) {
+    GetWindowRect(page, &area);
+  } else {
+    GetClientRect(GameWindow, &area);
+    MapWindowPoints(GameWindow, nullptr, reinterpret_cast<POINT*>(&area), 2);
+  }
+  return RECT{area.left - window.left, area.top - window.top, area.right - 1 - window.left,
+              area.bottom - 1 - window.top};
+}
 
 void GameScreen::BringToFront() { SetForegroundWindow(GameWindow); }
 

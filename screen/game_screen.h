@@ -138,6 +138,13 @@ class GameScreen {
   // ActionPlayer::Play describes; always true. Its pauses between actions
   // dispatch messages, so the caller's handlers may run inside it.
   bool PlayActions(const ActionList& list);
+  // Why nothing may be played as far as the windows show it
+  // (WaitSeenInWindows of action_player.h).
+  PlayWait WaitSeenInWindows();
+  // Where the game's screens are drawn: the render area of a browser that
+  // shows its page in a render child (Chrome), else the window's client
+  // area; game-window coordinates, inclusive.
+  RECT GameArea() const;
   // Keeps LastPlayedPoint and MoveRepeatCount from list to list.
   ActionPlayer Player;
 

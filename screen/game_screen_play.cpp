@@ -11,6 +11,7 @@ class LocatedGame : public PlayedGame {
   HWND Window() override { return screen_.GameWindow; }
   int State() override { return ScreenState; }
   RECT ElementRect(int k) override { return screen_.ElementRects[k]; }
+  RECT Area() override { return screen_.GameArea(); }
 
  private:
   GameScreen& screen_;
@@ -20,4 +21,9 @@ class LocatedGame : public PlayedGame {
 bool GameScreen::PlayActions(const ActionList& list) {
   LocatedGame game(*this);
   return Player.Play(list, game);
+}
+
+PlayWait GameScreen::WaitSeenInWindows() {
+  LocatedGame game(*this);
+  return ::WaitSeenInWindows(game);
 }

@@ -62,8 +62,14 @@ BOOL CPellomarDlg::OnInitDialog() {
   CSkinDialog::OnInitDialog();
   // While AutoPlay runs, its button stops it at the press: a press made
   // during a move may have its release taken by the move's own release,
-  // which would lose the click.
+  // which would lose the click. A press that the player's mouse watch has
+  // stopped AutoPlay with already is taken too, so its release starts
+  // nothing; the button knows it by its time, which its message carries.
   AutoPlayButton.TakesPress = [this] {
+    if (StopPress.serial != 0 && static_cast<DWORD>(GetMessageTime()) == StopPress.ticks) {
+      StopPress = PlayerPress{};
+      return true;
+    }
     if (!AutoPlayOn) return false;
     ToggleAutoPlay();
     return true;
@@ -166,6 +172,10 @@ void CPellomarDlg::OnCollapse() {
 
 LRESULT CPellomarDlg::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
   if (message == WM_TRAYNOTIFY) return OnTrayNotify(wp, lp);
+  if (message == WM_PLAYERPRESS) {
+    OnPlayerPress(static_cast<int>(wp), static_cast<unsigned>(lp));
+    return 0;
+  }
   return CSkinDialog::WindowProc(message, wp, lp);
 }
 

@@ -18,12 +18,17 @@
 
 #include "model/engine.h"
 #include "screen/game_screen.h"
+#include "screen/input/player_mouse.h"
+#include "screen/input/player_mouse_hook.h"
 #include "shell/comrix_display.h"
 #include "shell/play_loop.h"
 #include "shell/skin_dialog.h"
 
 // The tray icon's callback message.
 constexpr UINT WM_TRAYNOTIFY = WM_USER + 25;
+// A press of the player's, posted by the player's mouse watch (wParam the
+// physical button, lParam its serial).
+constexpr UINT WM_PLAYERPRESS = WM_USER + 26;
 constexpr UINT kTrayIconId = 1;
 
 // The tray icon's record, filled by the dialog's set-up.
@@ -47,6 +52,7 @@ class CPellomarDlg : public CSkinDialog, private PlayLoopHost {
   ComrixDisplay& display() { return Display; }
   PlayLoop& loop() { return Loop; }
   HICON main_icon() const { return MainIcon; }
+  unsigned StopPressSerial() const { return StopPress.serial; }
 
  protected:
   void DoDataExchange(DataExchange& dx) override;
@@ -64,6 +70,7 @@ class CPellomarDlg : public CSkinDialog, private PlayLoopHost {
   DWORD TickCount() override;
   std::int64_t LocalTimeSeconds() override;
   bool PrimaryButtonDown() override;
+  bool PrimaryPressHeld(HeldPress* press) override;
   POINT CursorPos() override;
   void MoveCursor(POINT p) override;
   bool CursorOverAutoPlayButton() override;
@@ -100,10 +107,23 @@ class CPellomarDlg : public CSkinDialog, private PlayLoopHost {
   void ShowAutoPlayState(bool on) override;
   bool BugReportWindowOpen() override;
   void HideToTray() override;
+  void WatchPlayerMouse(bool on) override;
+  bool PlaySentInput() override;
+  PlayWait WaitSeenInWindows() override;
+
+  // A press of the player's that the watch saw: on the AutoPlay button
+  // while AutoPlay runs, it stops AutoPlay at once, wherever the mouse
+  // capture is (a browser holds it while a card of ours is dragged, and
+  // the button then never sees the press).
+  void OnPlayerPress(int button, unsigned serial);
+  // The press of the player's that stopped AutoPlay by the watch; serial 0
+  // once the button has taken it, or none.
+  PlayerPress StopPress;
 
   Engine TheEngine;
   GameScreen Screen;
   ComrixDisplay Display;
   HICON MainIcon = nullptr;
+  PlayerMouseHook MouseHook;
   PlayLoop Loop{*this};
 };

@@ -4,6 +4,9 @@
 
 #include "base/window_helpers.h"
 #include "res/resource.h"
+#include "screen/input/input_records.h"
+#include "screen/input/mouse_input.h"
+#include "screen/play_settings.h"
 
 void CPellomarDlg::ArmTimer(unsigned id, unsigned ms) { SetTimer(id, ms); }
 
@@ -22,7 +25,38 @@ std::int64_t CPellomarDlg::LocalTimeSeconds() {
   return static_cast<std::int64_t>(t.QuadPart / 10000000u);
 }
 
-bool CPellomarDlg::PrimaryButtonDown() { return IsMouseButtonDown(0); }
+bool CPellomarDlg::PrimaryButtonDown() { return PlayerButtonDown(0); }
+
+namespace {
+int PrimaryPhysicalButton() { return MapButton(0, GetSystemMetrics(SM_SWAPBUTTON) != 0); }
+}  // namespace
+
+bool CPellomarDlg::PrimaryPressHeld(HeldPress* press) {
+  const PlayerMouse& watch = ThePlayerMouse();
+  const int primary = PrimaryPhysicalButton();
+  if (!watch.Watching() || !watch.Down(primary)) return false;
+  const PlayerPress p = watch.LastPress(primary);
+  *press = HeldPress{p.serial, GetTickCount() - p.ticks, p.at};
+  return true;
+}
+
+void CPellomarDlg::WatchPlayerMouse(bool on) {
+  // Without the hook the system's button state stands in, as it must.
+  if (on) {
+    MouseHook.Start(hwnd(), WM_PLAYERPRESS);
+  } else {
+    MouseHook.Stop();
+  }
+}
+
+void CPellomarDlg::OnPlayerPress(int button, unsigned serial) {
+  const PlayerPress press = ThePlayerMouse().LastPress(button);
+  // A later press of the button has its own message on the way.
+  if (press.serial != serial || button != PrimaryPhysicalButton() || !AutoPlayOn) return;
+  if (WindowFromPoint(press.at) != GetDlgItem(IDC_AUTOPLAY_BUTTON)) return;
+  StopPress = press;
+  ToggleAutoPlay();
+}
 
 POINT CPellomarDlg::CursorPos() {
   POINT p{0, 0};
@@ -46,6 +80,8 @@ void CPellomarDlg::BringGameToFront() { Screen.BringToFront(); }
 std::string CPellomarDlg::ReadScreen() { return Screen.ReadScreen(); }
 bool CPellomarDlg::PlayActions(const ActionList& list) { return Screen.PlayActions(list); }
 PlayWait CPellomarDlg::PlayWaiting() { return Screen.Player.Waiting; }
+bool CPellomarDlg::PlaySentInput() { return Screen.Player.SentInput; }
+PlayWait CPellomarDlg::WaitSeenInWindows() { return Screen.WaitSeenInWindows(); }
 
 ActionList CPellomarDlg::NextActions(const std::string& flags) {
   return TheEngine.NextActions(flags);

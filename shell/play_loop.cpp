@@ -14,6 +14,7 @@ bool ForegroundRetry = false;
 POINT MouseHoldPoint{0, 0};
 DWORD MouseHoldStart = 0;
 bool MouseHeld = false;
+unsigned MouseHoldPress = 0;
 int GamesPlayed = 0;
 bool GameEndArmed = true;
 bool WinRearmPending = false;
@@ -26,6 +27,7 @@ void ResetPlayLoopState() {
   MouseHoldPoint = POINT{0, 0};
   MouseHoldStart = 0;
   MouseHeld = false;
+  MouseHoldPress = 0;
   GamesPlayed = 0;
   GamesWon = 0;
   GameEndArmed = true;
@@ -62,6 +64,7 @@ const char* WaitReason(PlayWait wait) {
     case PlayWait::kOffScreen: return "Game off the screen";
     case PlayWait::kOwnWindow: return "Game under Tarrowin";
     case PlayWait::kOtherWindow: return "Game is covered";
+    case PlayWait::kOutsideWindow: return "Move outside window";
   }
   return "";
 }
@@ -147,12 +150,17 @@ void PlayLoop::UpdateStatus() {
   SetSlot(kStatusSlot, StatusText());
 }
 
-std::string PlayLoop::StatusText() const {
+std::string PlayLoop::StatusText() {
   if (EngineBusy.load(std::memory_order_acquire)) return kStatusThinking;
   if (AutoPlayOn) {
-    // "Playing..." over a move that cannot be sent would hide why nothing
-    // happens.
+    // "Playing..." over a move that cannot be sent, or over a long wait
+    // whose cause shows, would hide why nothing happens.
+    if (playing_) {
+      const PlayWait now = host_.PlayWaiting();
+      return now != PlayWait::kNone ? WaitReason(now) : kStatusPlaying;
+    }
     if (Waiting != PlayWait::kNone) return WaitReason(Waiting);
+    if (Unseen != PlayWait::kNone) return WaitReason(Unseen);
     return kStatusPlaying;
   }
   if (!PlayHintNote.empty()) return PlayHintNote;
@@ -160,17 +168,35 @@ std::string PlayLoop::StatusText() const {
 }
 
 void PlayLoop::Play(const ActionList& list) {
+  const std::string before = StatusText();
+  playing_ = true;
   host_.PlayActions(list);
-  const PlayWait before = Waiting;
+  playing_ = false;
   Waiting = host_.PlayWaiting();
-  if (Waiting != before) SetSlot(kStatusSlot, StatusText());
+  if (host_.PlaySentInput()) {
+    LastSent = host_.TickCount();
+    Unseen = PlayWait::kNone;
+    ++sends_;
+  }
+  const std::string after = StatusText();
+  if (after != before) SetSlot(kStatusSlot, after);
+}
+
+void PlayLoop::LookForUnseenWait() {
+  const PlayWait before = Unseen;
+  const bool quiet = static_cast<DWORD>(host_.TickCount() - LastSent) >=
+                     kQuietPeriods * AutoPlayPeriod();
+  Unseen = quiet && Waiting == PlayWait::kNone ? host_.WaitSeenInWindows() : PlayWait::kNone;
+  if (Unseen != before) SetSlot(kStatusSlot, StatusText());
 }
 
 void PlayLoop::EndPlayHintIfDone(bool had_move) {
   const bool patience_over =
       static_cast<DWORD>(host_.TickCount() - PlayHintStart) >= kPlayHintPatience;
-  if (!(had_move && Waiting == PlayWait::kNone) && !patience_over) return;
-  const PlayWait why = Waiting;
+  const bool played = had_move && host_.PlaySentInput() && Waiting == PlayWait::kNone;
+  if (!played && !patience_over) return;
+  PlayWait why = PlayWait::kNone;
+  if (!played) why = Waiting != PlayWait::kNone ? Waiting : host_.WaitSeenInWindows();
   ToggleAutoPlay();
   if (why != PlayWait::kNone) {
     PlayHintNote = WaitReason(why);
@@ -183,6 +209,8 @@ void PlayLoop::OnAutoPlayTick() {
   if (Idle) AutoPlayStep();
   // AutoPlay cannot go on once the game window is gone.
   if (!host_.GameHasWindow()) ToggleAutoPlay();
+  // A decision under way is no quiet: the status says "Thinking..." then.
+  if (AutoPlayOn && Idle) LookForUnseenWait();
   MouseHoldRule();
   if (AutoPlayOn) host_.ArmTimer(kAutoPlayTimer, AutoPlayPeriod());
 }
@@ -196,10 +224,23 @@ void PlayLoop::MouseHoldRule() {
     return;
   }
   const POINT cursor = host_.CursorPos();
-  if (!MouseHeld || PointDistance(MouseHoldPoint, cursor) > kMouseHoldRadius) {
+  HeldPress press;
+  const bool seen = host_.PrimaryPressHeld(&press);
+  if (!MouseHeld || (seen && press.serial != MouseHoldPress)) {
+    // A new hold: timed from the player's own press when the watch saw it
+    // (it may have begun during a move of ours, which no tick sees).
+    MouseHoldPoint = seen ? press.at : cursor;
+    MouseHoldStart = seen ? now - press.age : now;
+    MouseHoldPress = seen ? press.serial : 0;
+    MouseHeld = true;
+  }
+  // A move of ours under way when the hold began took the cursor on (and
+  // left it there, as the button was held): the player did not move it.
+  if (sends_ != hold_sends_) MouseHoldPoint = cursor;
+  hold_sends_ = sends_;
+  if (PointDistance(MouseHoldPoint, cursor) > kMouseHoldRadius) {
     MouseHoldPoint = cursor;
     MouseHoldStart = now;
-    MouseHeld = true;
   }
   if (static_cast<DWORD>(now - MouseHoldStart) >= kMouseHoldTime &&
       !host_.CursorOverAutoPlayButton()) {
@@ -314,8 +355,11 @@ void PlayLoop::ToggleAutoPlay() {
   } else {
     PlayOneMove = false;
   }
+  host_.WatchPlayerMouse(starting);
   if (starting) {
     Waiting = PlayWait::kNone;
+    Unseen = PlayWait::kNone;
+    LastSent = host_.TickCount();
     PlayHintNote.clear();
     host_.ArmTimer(kAutoPlayTimer, kAutoPlayFirstPeriod);
     ArmPlayTimeTimer();

@@ -56,11 +56,16 @@ constexpr unsigned kPollPeriod = 20;
 // was to be played.
 constexpr DWORD kPlayHintPatience = 3000;
 // Holding the primary button this long within kMouseHoldRadius px stops
-// AutoPlay, timed from the first AutoPlay tick that finds it held.
+// AutoPlay, timed from the player's press while the player's mouse is
+// watched, else from the first AutoPlay tick that finds it held.
 constexpr DWORD kMouseHoldTime = 3000;
 constexpr float kMouseHoldRadius = 15.0f;
 // Starting AutoPlay lifts the cursor off the button by this much.
 constexpr int kCursorLift = 25;
+// AutoPlay or Play Hint that has sent nothing for this many AutoPlay
+// periods, with no move held back, looks at the windows for a reason that
+// it can name.
+constexpr unsigned kQuietPeriods = 3;
 
 // Status texts of text slot 0.
 constexpr const char* kStatusGameNotFound = "Game Not Found";
@@ -69,9 +74,10 @@ constexpr const char* kStatusSearchingZoomReset = "searching for game area";
 constexpr const char* kStatusThinking = "Thinking...";
 constexpr const char* kStatusPlaying = "Playing...";
 constexpr const char* kStatusMonitoring = "Monitoring game...";
-// While AutoPlay holds a move back, and after a Play Hint that ended
-// without sending its move, the status line says why, in words short
-// enough for the line; empty for kNone.
+// While AutoPlay holds a move back or has long sent nothing for a reason
+// the windows show, and after a Play Hint that ended without sending its
+// move, the status line says why, in words short enough for the line;
+// empty for kNone.
 const char* WaitReason(PlayWait wait);
 
 // The text slots the loop writes.
@@ -87,14 +93,17 @@ constexpr unsigned kWonSlot = 5;
 extern DWORD PlayHintStart;
 // The foreground keeper found the game window inactive once and waits.
 extern bool ForegroundRetry;
-// Where and when the mouse-hold clock was last reset: at the first AutoPlay
-// tick that finds the primary button held, and again when the cursor has
-// moved more than kMouseHoldRadius px from the point. MouseHeld: the last
-// AutoPlay tick found the button held; a tick that finds it up clears it,
-// so the next press starts the clock again.
+// Where and when the mouse-hold clock was last reset: at the player's press
+// (while the mouse is watched; at the first AutoPlay tick that finds the
+// primary button held otherwise), and again when the cursor has moved more
+// than kMouseHoldRadius px from the point. MouseHeld: the last AutoPlay
+// tick found the button held; a tick that finds it up clears it, so the
+// next press starts the clock again, as does a new press of the player's
+// (MouseHoldPress, its serial; 0 when not known).
 extern POINT MouseHoldPoint;
 extern DWORD MouseHoldStart;
 extern bool MouseHeld;
+extern unsigned MouseHoldPress;
 // Games ended (end screens counted), and whether the next end screen may
 // be counted.
 extern int GamesPlayed;
@@ -120,6 +129,15 @@ bool PlayTimeLimit(int play_time, unsigned* ms);
 // shows 00:00:00.
 std::string FormatClock(std::int64_t elapsed_seconds);
 
+// The player's press of the primary button that is held now, as the
+// player's mouse watch saw it: its serial (PlayerPress), how many ms ago it
+// came, and where on the screen.
+struct HeldPress {
+  unsigned serial = 0;
+  DWORD age = 0;
+  POINT at{0, 0};
+};
+
 // What the loop needs of the dialog, the game and the platform.
 class PlayLoopHost {
  public:
@@ -141,8 +159,13 @@ class PlayLoopHost {
   virtual void BringGameToFront() = 0;
   virtual std::string ReadScreen() = 0;
   virtual bool PlayActions(const ActionList& list) = 0;
-  // Why the last PlayActions held input back.
+  // Why the list being played, or the last one, held input back, and
+  // whether it sent input: up to date during PlayActions too.
   virtual PlayWait PlayWaiting() = 0;
+  virtual bool PlaySentInput() = 0;
+  // Why nothing may be played as far as the windows show it
+  // (WaitSeenInWindows); kNone when they show nothing amiss.
+  virtual PlayWait WaitSeenInWindows() = 0;
 
   // The engine.
   virtual ActionList NextActions(const std::string& flags) = 0;
@@ -153,8 +176,14 @@ class PlayLoopHost {
   virtual void WriteSlot(unsigned slot, const std::string& text) = 0;
   virtual void ShowAutoPlayState(bool on) = 0;
 
-  // The mouse.
+  // The mouse. The player's mouse is watched while AutoPlay runs (a
+  // low-level hook): the buttons are then the player's own, never ours.
+  virtual void WatchPlayerMouse(bool on) = 0;
+  // The player holds the primary button (PlayerButtonDown).
   virtual bool PrimaryButtonDown() = 0;
+  // The player's press of the primary button that is held, while the
+  // mouse is watched; false when it is not held or not watched.
+  virtual bool PrimaryPressHeld(HeldPress* press) = 0;
   virtual POINT CursorPos() = 0;
   virtual void MoveCursor(POINT p) = 0;
   // The window under a fresh cursor position is the AutoPlay button.
@@ -200,6 +229,11 @@ class PlayLoop {
   std::int64_t AutoPlayStart = 0;
   // Why the last list played held its input back; kNone once one sends.
   PlayWait Waiting = PlayWait::kNone;
+  // Why nothing was sent for kQuietPeriods periods, as the windows show it;
+  // kNone once a list sends, or while the windows show nothing amiss.
+  PlayWait Unseen = PlayWait::kNone;
+  // When a list last sent input, or AutoPlay started (tick count).
+  DWORD LastSent = 0;
   // Why the last Play Hint sent nothing; empty when it played or has not
   // run. Shown while monitoring until AutoPlay or Play Hint starts again.
   std::string PlayHintNote;
@@ -217,13 +251,22 @@ class PlayLoop {
   void OnMoveReadyTick();
   void OnAutoPlayReadyTick();
   void MouseHoldRule();
+  // The quiet rule: Unseen after kQuietPeriods periods without input.
+  void LookForUnseenWait();
   // Plays a list and shows at once why it waits, or that it plays again.
   void Play(const ActionList& list);
   // Ends Play Hint once its move was sent, or once its patience ran out.
   void EndPlayHintIfDone(bool had_move);
-  // The status line's text for the state the loop is in.
-  std::string StatusText() const;
+  // The status line's text for the state the loop is in; during a play,
+  // that of the list being played.
+  std::string StatusText();
   void SetSlot(unsigned slot, const std::string& text) { host_.WriteSlot(slot, text); }
 
   PlayLoopHost& host_;
+  // A list is being played: its handlers run nested in PlayActions.
+  bool playing_ = false;
+  // Lists that sent input so far, and as many as the hold rule last saw:
+  // input of ours moves the cursor, which is no move of the player's.
+  unsigned sends_ = 0;
+  unsigned hold_sends_ = 0;
 };

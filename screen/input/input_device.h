@@ -7,6 +7,7 @@
 
 #include "base/wintypes.h"
 #include "screen/input/input_records.h"
+#include "screen/input/player_mouse.h"
 
 class InputDevice {
  public:
@@ -22,6 +23,12 @@ class InputDevice {
     DWORD ticks = 0;
   };
   Press last_press;
+  // When the last release of ours was sent (ticks), if one was.
+  struct Release {
+    bool sent = false;
+    DWORD ticks = 0;
+  };
+  Release last_release;
 
   // IsWindow.
   virtual bool WindowExists(HWND window) = 0;
@@ -53,8 +60,13 @@ class InputDevice {
   virtual unsigned DoubleClickTime() = 0;
   virtual int DoubleClickWidth() = 0;
   virtual int DoubleClickHeight() = 0;
-  // Button 0 the primary, any other value the secondary button.
+  // The system's button state (GetAsyncKeyState): button 0 the primary,
+  // any other value the secondary one. It shows ours and the player's
+  // alike, and a release of ours only once every low-level hook has seen it.
   virtual bool ButtonDown(int button) = 0;
+  // The player's buttons as the low-level hook sees them while one watches;
+  // null while none does.
+  virtual const PlayerMouse* PlayerWatch() { return nullptr; }
   virtual POINT CursorPos() = 0;
 
   // One SendInput call with this one mouse record.

@@ -37,6 +37,11 @@ int Win32InputDevice::DoubleClickWidth() { return GetSystemMetrics(SM_CXDOUBLECL
 int Win32InputDevice::DoubleClickHeight() { return GetSystemMetrics(SM_CYDOUBLECLK); }
 bool Win32InputDevice::ButtonDown(int button) { return IsMouseButtonDown(button); }
 
+const PlayerMouse* Win32InputDevice::PlayerWatch() {
+  const PlayerMouse& watch = ThePlayerMouse();
+  return watch.Watching() ? &watch : nullptr;
+}
+
 POINT Win32InputDevice::CursorPos() {
   POINT p{0, 0};
   GetCursorPos(&p);
@@ -52,7 +57,7 @@ void SendOneRecord(const MouseRecord& record) {
   in.mi.mouseData = 0;
   in.mi.dwFlags = record.flags;
   in.mi.time = 0;
-  in.mi.dwExtraInfo = 0;
+  in.mi.dwExtraInfo = kOwnInputMark;
   SendInput(1, &in, sizeof(INPUT));
 }
 }  // namespace
@@ -77,12 +82,12 @@ void Win32InputDevice::SendKeys(const KeyRecord* records, int count) {
     in[i].ki.wScan = records[i].scan;
     in[i].ki.dwFlags = records[i].flags;
     in[i].ki.time = 0;
-    in[i].ki.dwExtraInfo = 0;
+    in[i].ki.dwExtraInfo = kOwnInputMark;
   }
   SendInput(static_cast<UINT>(count), in.data(), sizeof(INPUT));
 }
 
-void Win32InputDevice::KeyEvent(BYTE vk, BYTE scan, DWORD flags) { keybd_event(vk, scan, flags, 0); }
+void Win32InputDevice::KeyEvent(BYTE vk, BYTE scan, DWORD flags) { keybd_event(vk, scan, flags, kOwnInputMark); }
 void Win32InputDevice::Pause(unsigned ms) { Sleep(ms); }
 void Win32InputDevice::PausePumping(unsigned ms) { WaitPumping(ms); }
 DWORD Win32InputDevice::Ticks() { return GetTickCount(); }

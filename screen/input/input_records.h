@@ -20,8 +20,9 @@ constexpr DWORD kMouseMoveAbsolute = kMouseMove | kMouseAbsolute;
 // the primary screen, kMouseMoveAbsolute), a button press or release at a
 // point (the move's flags and coordinates with the button's flag: the
 // cursor goes there and the button acts there), or a bare press or release
-// at the cursor (the button's flag alone, dx = dy = 0). Mouse data, time
-// and extra information are always 0.
+// at the cursor (the button's flag alone, dx = dy = 0). Mouse data and time
+// are always 0; the device adds our mark (kOwnInputMark) as the extra
+// information.
 struct MouseRecord {
   LONG dx = 0;
   LONG dy = 0;

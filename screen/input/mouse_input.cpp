@@ -42,6 +42,10 @@ void SendButtonAt(DWORD flag, POINT p) {
 
 void MoveTo(POINT p) { MoveCursorTo(p.x, p.y); }
 
+// A release of ours, remembered so that the system's state, which shows it
+// late, is not taken for the player's button meanwhile.
+void NoteRelease() { Device().last_release = InputDevice::Release{true, Device().Ticks()}; }
+
 Withheld Held = Withheld::kNothing;
 
 bool Withhold(Withheld why) {
@@ -99,7 +103,7 @@ bool Press(HWND window, DWORD down, DWORD up, POINT p, bool completes_double, Pr
   if (!completes_double && Device().WindowExists(window)) {
     KeepApartFromLastPress(down, Device().WindowToScreen(window, p));
   }
-  if (AnyMouseButtonDown()) return Withhold(Withheld::kButtonDown);
+  if (PlayerHoldsAButton()) return Withhold(Withheld::kButtonDown);
   POINT s{0, 0};
   Withheld landing = LandingAt(window, p, &s);
   if (landing != Withheld::kNothing) return Withhold(landing);
@@ -112,13 +116,16 @@ bool Press(HWND window, DWORD down, DWORD up, POINT p, bool completes_double, Pr
 // The release of a press at window point p: there when it shows the
 // window, else back at the press point when that does (a drag dropped where
 // it began), else where the press went, whose window took the press.
-void ReleaseAt(const Pressed& pressed, POINT p) {
+// Returns why it did not go to p: kNothing when it did.
+Withheld ReleaseAt(const Pressed& pressed, POINT p) {
   POINT s{0, 0};
-  if (LandingAt(pressed.window, p, &s) != Withheld::kNothing &&
-      LandingAt(pressed.window, pressed.point, &s) != Withheld::kNothing) {
+  const Withheld at_p = LandingAt(pressed.window, p, &s);
+  if (at_p != Withheld::kNothing && LandingAt(pressed.window, pressed.point, &s) != Withheld::kNothing) {
     s = pressed.screen;
   }
   SendButtonAt(pressed.up, s);
+  NoteRelease();
+  return at_p;
 }
 
 // Step 1 of every routine that moves the cursor for a while: the mapped
@@ -148,7 +155,7 @@ void RememberCursor(Start& s, bool restore) {
 void PutCursorBack(const Start& s, bool restore, unsigned restoreDelay) {
   if (!restore) return;
   Device().Pause(restoreDelay);
-  if (!AnyMouseButtonDown()) MoveTo(s.cursor);
+  if (!PlayerHoldsAButton()) MoveTo(s.cursor);
 }
 
 POINT OnScreen(HWND window, POINT p) {
@@ -173,12 +180,14 @@ bool ClickPoint(HWND window, POINT p, int mapped, bool twice, unsigned preDelay,
   return true;
 }
 
-// The end of every drag: the target, the hold, the release.
-void EndDrag(const Pressed& pressed, POINT b, unsigned holdExtra) {
+// The end of every drag: the target, the hold, the release. A card
+// released anywhere but on its target is no move played.
+bool EndDrag(const Pressed& pressed, POINT b, unsigned holdExtra) {
   MoveTo(OnScreen(pressed.window, b));
   Device().Pause(100);
   Device().Pause(HoldTime(8 + holdExtra));
-  ReleaseAt(pressed, b);
+  const Withheld missed = ReleaseAt(pressed, b);
+  return missed == Withheld::kNothing || Withhold(missed);
 }
 
 // The press of a drag from a to b: only when b shows the window too, so
@@ -210,8 +219,7 @@ bool DragBetween(HWND window, const Start& s, POINT a, POINT b, unsigned holdExt
   const POINT beside = OnScreen(window, b);
   MoveCursorTo(beside.x + 1, beside.y - 1);
   Device().Pause(50);
-  EndDrag(pressed, b, holdExtra);
-  return true;
+  return EndDrag(pressed, b, holdExtra);
 }
 
 // Drags from a through the given window points with a random pause after
@@ -231,7 +239,7 @@ bool DragThrough(HWND window, POINT a, const POINT* via, int count, POINT b, int
       MoveTo(OnScreen(window, via[i]));
       Device().Pause(HoldTime(8 + stepDelay));
     }
-    EndDrag(pressed, b, holdExtra);
+    sent = EndDrag(pressed, b, holdExtra);
   }
   PutCursorBack(s, restore, restoreDelay);
   return sent;
@@ -241,7 +249,22 @@ bool DragThrough(HWND window, POINT a, const POINT* via, int count, POINT b, int
 
 Withheld LastWithheld() { return Held; }
 
-bool AnyMouseButtonDown() { return Device().ButtonDown(0) || Device().ButtonDown(1); }
+bool PlayerButtonDown(int button) {
+  InputDevice& d = Device();
+  if (const PlayerMouse* watch = d.PlayerWatch()) {
+    return watch->Down(MapButton(button == 0 ? 0 : 1, d.SwappedButtons()));
+  }
+  while (d.ButtonDown(button)) {
+    if (!d.last_release.sent ||
+        static_cast<DWORD>(d.Ticks() - d.last_release.ticks) >= kOwnReleaseSettle) {
+      return true;
+    }
+    d.Pause(kSettleStep);
+  }
+  return false;
+}
+
+bool PlayerHoldsAButton() { return PlayerButtonDown(0) || PlayerButtonDown(1); }
 
 void WindowToScreen(HWND window, POINT& p) { p = Device().WindowToScreen(window, p); }
 
@@ -382,6 +405,7 @@ void ReleaseMouseButton(int button, unsigned preDelay, unsigned afterDelay) {
   int mapped = MapButton(button, Device().SwappedButtons());
   Device().Pause(preDelay);
   SendButton(DragUpFlag(mapped));
+  NoteRelease();
   Device().Pause(afterDelay);
 }
 

@@ -17,14 +17,16 @@
 // window alone. Each record's point is turned into a screen point at the
 // moment it is sent, and checked there: on the screen, and with the
 // window's root window on top at that point. A press that fails the check
-// is not sent, nor is one while a mouse button is down (the user's), and
-// the routine sends no further button record; a drag whose release point
-// would miss the window is not started. A release that fails the check
-// after its press was sent goes back to the press point when that still
-// shows the window, else where the press went: a button is never left
-// down. The cursor is not put back while a button is down. Such a routine
-// returns false when the window no longer exists or a press was withheld,
-// true when all of its input was sent; LastWithheld says why.
+// is not sent, nor is one while the player holds a mouse button
+// (PlayerButtonDown), and the routine sends no further button record; a
+// drag whose release point would miss the window is not started. A release
+// that fails the check after its press was sent goes back to the press
+// point when that still shows the window, else where the press went: a
+// button is never left down; such a drag did not reach its target and
+// counts as withheld, for the target's reason. The cursor is not put back
+// while the player holds a button. Such a routine returns false when the
+// window no longer exists or its input was withheld, true when all of it
+// was sent where it was meant to go; LastWithheld says why.
 #pragma once
 
 #include "base/wintypes.h"
@@ -40,9 +42,21 @@ enum class Withheld {
 };
 Withheld LastWithheld();
 
-// The primary or the secondary button is held (the user's, when none of
-// ours is).
-bool AnyMouseButtonDown();
+// The player holds the button: 0 the primary, any other value the
+// secondary one. While the player's mouse watch runs (InputDevice::
+// PlayerWatch), the player's own presses and releases tell, and ours never
+// count. Without it only the system's state is known, which shows a
+// release of ours late: a button that reads down within
+// kOwnReleaseSettle ms of our last release is looked at again, every
+// kSettleStep ms (blocking), until it reads up or that time is over, and
+// only then counts as the player's.
+bool PlayerButtonDown(int button);
+// The player holds the primary or the secondary button.
+bool PlayerHoldsAButton();
+// The longest a low-level hook may hold a record up before the system
+// passes it on (Windows caps the hook timeout at a second).
+constexpr DWORD kOwnReleaseSettle = 1000;
+constexpr unsigned kSettleStep = 5;
 
 bool MouseClick(HWND window, int x, int y, int button, bool restore, bool twice,
                 unsigned restoreDelay, unsigned preDelay, unsigned holdExtra);

@@ -2,6 +2,9 @@
 // derive from it to script only the random draws or the pumping pauses and
 // keep everything else real.
 //
+// Every record carries kOwnInputMark, so the player's mouse watch knows it
+// for ours.
+//
 // A press or release that carries its point goes there by itself. A bare
 // one finds the cursor where the last move put it: when a late pointer
 // event took it back to an earlier target (MoveTrail; seen under Wine on
@@ -26,6 +29,8 @@ class Win32InputDevice : public InputDevice {
   int DoubleClickWidth() override;
   int DoubleClickHeight() override;
   bool ButtonDown(int button) override;
+  // The program's watch (ThePlayerMouse) while the hook runs.
+  const PlayerMouse* PlayerWatch() override;
   POINT CursorPos() override;
   void SendMouse(const MouseRecord& record) override;
   void SendKeys(const KeyRecord* records, int count) override;

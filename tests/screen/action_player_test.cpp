@@ -31,8 +31,10 @@ class FakeGame : public PlayedGame {
   HWND Window() override { return window_; }
   int State() override { return state; }
   RECT ElementRect(int k) override { return rects[k]; }
+  RECT Area() override { return area; }
 
   bool valid = true;
+  RECT area{4, 99, 851, 698};  // a page of 848 x 600 in the window
   int state = 4;
   RECT rects[19] = {};
 
@@ -230,27 +232,37 @@ TEST_F(PlayActions, TheStockBackIsClickedOnce) {
   EXPECT_TRUE(SameSequence(device.log, expected));
 }
 
+// A move the window cannot show is held back and says so; a move without
+// points is none.
 TEST_F(PlayActions, AMovePointWhoseBoxLeavesTheWindowIsSkipped) {
+  constexpr PlayWait kNone = PlayWait::kNone, kOutside = PlayWait::kOutsideWindow;
   struct Case {
     const char* name;
     POINT from, to;
     const char* played;  // "drag", "click" or "nothing"
     POINT first;         // the first point the cursor goes to
+    PlayWait waiting;
   } cases[] = {
-      {"from at the left edge: the target is clicked", {2, 300}, {500, 320}, "click", {497, 317}},
-      {"from at the left edge, no target", {2, 300}, {-1, -1}, "nothing", {}},
-      {"from last inside on the right", {861, 300}, {-1, -1}, "click", {858, 297}},
-      {"from past the right edge", {862, 300}, {-1, -1}, "nothing", {}},
-      {"from below the bottom", {40, 698}, {-1, -1}, "nothing", {}},
-      {"from unset as (0,0): the target is clicked", {0, 0}, {500, 320}, "click", {497, 317}},
-      {"both unset", {-1, -1}, {-1, -1}, "nothing", {}},
-      {"a target outside is not dragged to, nor clicked", {40, 300}, {2000, 320}, "nothing", {}},
-      {"a target at the window's edge", {40, 300}, {862, 320}, "nothing", {}},
+      {"from at the left edge: the target is clicked", {2, 300}, {500, 320}, "click", {497, 317},
+       kNone},
+      {"from at the left edge, no target", {2, 300}, {-1, -1}, "nothing", {}, kOutside},
+      {"from last inside on the right", {861, 300}, {-1, -1}, "click", {858, 297}, kNone},
+      {"from past the right edge", {862, 300}, {-1, -1}, "nothing", {}, kOutside},
+      {"from below the bottom", {40, 698}, {-1, -1}, "nothing", {}, kOutside},
+      {"from unset as (0,0): the target is clicked", {0, 0}, {500, 320}, "click", {497, 317},
+       kNone},
+      {"both unset: no move", {-1, -1}, {-1, -1}, "nothing", {}, kNone},
+      {"a target outside is not dragged to, nor clicked", {40, 300}, {2000, 320}, "nothing", {},
+       kOutside},
+      {"a target at the window's edge", {40, 300}, {862, 320}, "nothing", {}, kOutside},
   };
   for (const Case& c : cases) {
     device.log.clear();
+    device.ticks += 1000;
     SetMove(c.from, c.to);
     player.Play({18}, game);
+    EXPECT_EQ(player.Waiting, c.waiting) << c.name;
+    EXPECT_EQ(player.SentInput, std::string(c.played) != "nothing") << c.name;
     int downs = 0, moves = 0;
     for (const std::string& line : device.Sent()) {
       downs += line.rfind("down L", 0) == 0;
@@ -381,18 +393,25 @@ TEST_F(PlayActions, WhyNothingWasPlayedIsKept) {
 // The game window moves while a drag is under way: the release goes to the
 // target where it lies now, or back to the card when something covers the
 // target there, or where the press went when the card is covered too.
+// Only a release on the target plays the move: a card dropped back, or
+// where the press went, is held back for the target's reason, and the
+// repeat watch does not count it.
 TEST_F(PlayActions, ADragFollowsTheWindowThatMovesDuringIt) {
   struct Case {
     const char* name;
     RECT cover;  // on top once the window has moved; none when empty
     std::string release;
+    PlayWait waiting;
   } cases[] = {
-      {"onto the target where it lies now", {}, "up L 752,442"},
-      {"back on the card when the target is covered", {740, 430, 760, 450}, "up L 287,417"},
-      {"where the press went when both are covered", {200, 380, 800, 460}, "up L 237,397"},
+      {"onto the target where it lies now", {}, "up L 752,442", PlayWait::kNone},
+      {"back on the card when the target is covered", {740, 430, 760, 450}, "up L 287,417",
+       PlayWait::kOtherWindow},
+      {"where the press went when both are covered", {200, 380, 800, 460}, "up L 237,397",
+       PlayWait::kOtherWindow},
   };
   for (const Case& c : cases) {
     device.log.clear();
+    player = ActionPlayer();
     device.MoveWindowTo(window, kLeft, kTop);
     device.Draws({0, 0, 5, 5});
     HWND cover = nullptr;
@@ -413,6 +432,10 @@ TEST_F(PlayActions, ADragFollowsTheWindowThatMovesDuringIt) {
       if (line.rfind("move", 0) != 0) buttons.push_back(line);
     }
     EXPECT_TRUE(SameSequence(buttons, Lines{"down L 237,397", c.release})) << c.name;
+    EXPECT_EQ(player.Waiting, c.waiting) << c.name;
+    EXPECT_EQ(player.SentInput, c.waiting == PlayWait::kNone) << c.name;
+    EXPECT_EQ(player.Drags.from.x, c.waiting == PlayWait::kNone ? 40 : -1)
+        << c.name << ": only a move played is watched";
     if (cover != nullptr) device.RemoveWindow(cover);
   }
 }
@@ -566,6 +589,65 @@ TEST_F(PlayActions, AMoveThatIsNotPlayedLeavesTheCount) {
     EXPECT_EQ(watch.count, 3) << c.name;
     EXPECT_FALSE(MoveStuck.load()) << c.name;
     device.RemoveWindow(cover);
+  }
+}
+
+// What the windows show when nothing is played: the game window at (200,
+// 100), its page from (204, 199) to (1051, 798) on the screen.
+TEST(WaitSeenInWindows, TheWindowsTellWhyNothingMayBePlayed) {
+  struct Scene {
+    RecordingDevice& d;
+    HWND window;
+    FakeGame& game;
+    void Own(int left, int top, int w, int h) {
+      HWND own = d.AddWindow(left, top, w, h);
+      d.MakeOwn(own);
+      d.PutOnTop(own);
+    }
+    void Other(int left, int top, int w, int h) { d.PutOnTop(d.AddWindow(left, top, w, h)); }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> arrange;
+    PlayWait seen;
+  } cases[] = {
+      {"all in view", [](Scene&) {}, PlayWait::kNone},
+      {"not located", [](Scene& s) { s.game.valid = false; }, PlayWait::kNotLocated},
+      {"the page's left edge off the screen", [](Scene& s) { s.d.MoveWindowTo(s.window, -5, 100); },
+       PlayWait::kOffScreen},
+      {"the window's frame past the left edge, its page not",
+       [](Scene& s) { s.d.MoveWindowTo(s.window, -4, 100); }, PlayWait::kNone},
+      {"the page's last row off the bottom",
+       [](Scene& s) { s.d.MoveWindowTo(s.window, 200, 1080 - 698); }, PlayWait::kOffScreen},
+      {"the page's last row on the bottom row",
+       [](Scene& s) { s.d.MoveWindowTo(s.window, 200, 1079 - 698); }, PlayWait::kNone},
+      {"Tarrowin's window over the stock", [](Scene& s) { s.Own(280, 280, 60, 60); },
+       PlayWait::kOwnWindow},
+      {"Tarrowin's window over the page's last pixel", [](Scene& s) { s.Own(1051, 798, 1, 1); },
+       PlayWait::kOwnWindow},
+      {"another window over a corner", [](Scene& s) { s.Other(1000, 750, 100, 100); },
+       PlayWait::kOtherWindow},
+      {"another window and Tarrowin's: Tarrowin's is named",
+       [](Scene& s) {
+         s.Other(204, 199, 30, 30);
+         s.Own(900, 700, 40, 40);
+       },
+       PlayWait::kOwnWindow},
+      {"a cover smaller than the probe step, between probes",
+       [](Scene& s) { s.Other(205, 200, kCoverProbeStep - 1, kCoverProbeStep - 1); },
+       PlayWait::kNone},
+      {"another window in front, nothing over the page",
+       [](Scene& s) { s.d.foreground = s.d.AddWindow(1300, 0, 100, 100); }, PlayWait::kNotInFront},
+  };
+  for (const Case& c : cases) {
+    RecordingDevice d;
+    ScopedInputDevice use(d);
+    HWND window = d.AddWindow(kLeft, kTop, 864, 700);
+    FakeGame game(d, window);
+    Scene scene{d, window, game};
+    c.arrange(scene);
+    EXPECT_EQ(WaitSeenInWindows(game), c.seen) << c.name;
+    EXPECT_TRUE(d.Sent().empty()) << c.name << ": looking sends nothing";
   }
 }
 

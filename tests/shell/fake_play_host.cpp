@@ -49,6 +49,12 @@ void FakePlayHost::ArmTimer(unsigned id, unsigned ms) {
 
 void FakePlayHost::StopTimer(unsigned id) { timers_.erase(id); }
 
+bool FakePlayHost::PrimaryPressHeld(HeldPress* press) {
+  if (!watching || !button_down || press_serial == 0) return false;
+  *press = HeldPress{press_serial, now - pressed_at, press_point};
+  return true;
+}
+
 bool FakePlayHost::FindGame() {
   calls.push_back("find");
   return find_game;

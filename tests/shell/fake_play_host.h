@@ -46,8 +46,13 @@ class FakePlayHost : public PlayLoopHost {
   // Played lists, and what a play does meanwhile (a nested tick, say).
   std::vector<ActionList> played;
   std::function<void()> while_playing;
-  // Why each play holds its input back.
+  // Why each play holds its input back; a play that holds nothing back
+  // sends input unless it is silent (nothing to send, nothing held back).
   PlayWait waiting = PlayWait::kNone;
+  bool silent = false;
+  // Why the windows show that nothing may be played.
+  PlayWait seen_wait = PlayWait::kNone;
+  int window_looks = 0;
   // The engine: the list it answers, whether that starts a solve, and the
   // move the solve leaves when the test ends it.
   ActionList next_actions;
@@ -61,8 +66,14 @@ class FakePlayHost : public PlayLoopHost {
   std::vector<bool> autoplay_looks;
   int hidden_to_tray = 0;
 
-  // The mouse.
+  // The mouse: the player's primary button held, and the watch's press of
+  // it (at pressed_at, at press_point) while the watch runs.
   bool button_down = false;
+  bool watching = false;
+  std::vector<bool> watch_changes;
+  unsigned press_serial = 0;
+  DWORD pressed_at = 0;
+  POINT press_point{500, 500};
   POINT cursor{500, 500};
   bool over_autoplay_button = false;
   std::vector<POINT> cursor_moves;
@@ -80,12 +91,31 @@ class FakePlayHost : public PlayLoopHost {
   std::string ReadScreen() override;
   bool PlayActions(const ActionList& list) override;
   PlayWait PlayWaiting() override { return waiting; }
+  bool PlaySentInput() override {
+    return waiting == PlayWait::kNone && !silent && !played.empty() && !played.back().empty();
+  }
+  PlayWait WaitSeenInWindows() override {
+    ++window_looks;
+    return seen_wait;
+  }
   ActionList NextActions(const std::string& f) override;
   void ShowState(const std::string& f) override { states.push_back(f); }
   void ShowHint(const ActionList& list) override { hints.push_back(list); }
   void WriteSlot(unsigned slot, const std::string& text) override { slots[slot] = text; }
   void ShowAutoPlayState(bool on) override { autoplay_looks.push_back(on); }
   bool PrimaryButtonDown() override { return button_down; }
+  void WatchPlayerMouse(bool on) override {
+    watching = on;
+    watch_changes.push_back(on);
+  }
+  bool PrimaryPressHeld(HeldPress* press) override;
+  // The player presses the primary button now (the watch sees it).
+  void PlayerPresses() {
+    button_down = true;
+    pressed_at = now;
+    press_point = cursor;
+    ++press_serial;
+  }
   POINT CursorPos() override { return cursor; }
   void MoveCursor(POINT p) override {
     cursor = p;

@@ -7,7 +7,9 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +21,7 @@
 #include "res/resource.h"
 #include "screen/image/resource_bitmap.h"
 #include "screen/image/trans_bmp.h"
+#include "screen/input/player_mouse.h"
 #include "shell/comrix_display.h"
 #include "shell/play_loop.h"
 #include "tests/base/input_arrival.h"
@@ -67,6 +70,71 @@ size_t TakenLines(const std::vector<std::string>& lines) {
   for (const std::string& l : lines) n += l.find(" taken ") != std::string::npos ? 1 : 0;
   return n;
 }
+
+// A player's hand on a thread of its own, which acts while the dialog's
+// thread is busy in a drag of ours: once a press of ours (marked) has held
+// the primary button for a while and the page holds the mouse capture, as
+// a browser does while a card is dragged, it presses at a point with no
+// mark, as the player's mouse does, and releases after `hold_ms`.
+class HandDuringADrag {
+ public:
+  HandDuringADrag(HWND page, POINT at, DWORD hold_ms) : page_(page), at_(at), hold_ms_(hold_ms) {
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~HandDuringADrag() {
+    stop_ = true;
+    thread_.join();
+  }
+  HandDuringADrag(const HandDuringADrag&) = delete;
+  HandDuringADrag& operator=(const HandDuringADrag&) = delete;
+
+  // The hand has pressed, and when (tick count).
+  bool pressed() const { return pressed_; }
+  DWORD pressed_at() const { return pressed_at_; }
+  // The hand has let go again.
+  bool released() const { return released_; }
+
+ private:
+  // Longer than any click of ours holds, shorter than a drag does.
+  static constexpr DWORD kDragHeld = 60;
+  static constexpr DWORD kWaitLimit = 60000;
+
+  bool PageHoldsTheCapture() const {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(page_, nullptr), &info) &&
+           info.hwndCapture == page_;
+  }
+  void Run() {
+    const DWORD start = GetTickCount();
+    DWORD down_since = 0;
+    bool down = false;
+    while (!stop_ && GetTickCount() - start < kWaitLimit) {
+      const bool now_down = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
+      if (now_down && !down) down_since = GetTickCount();
+      down = now_down;
+      if (down && GetTickCount() - down_since >= kDragHeld && PageHoldsTheCapture()) {
+        pressed_at_ = GetTickCount();
+        SendMouseAt(at_, MOUSEEVENTF_LEFTDOWN);
+        pressed_ = true;
+        while (!stop_ && GetTickCount() - pressed_at_ < hold_ms_) Sleep(1);
+        SendMouseAt(at_, MOUSEEVENTF_LEFTUP);
+        released_ = true;
+        return;
+      }
+      Sleep(1);
+    }
+  }
+
+  HWND page_;
+  POINT at_;
+  DWORD hold_ms_;
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> pressed_{false};
+  std::atomic<bool> released_{false};
+  std::atomic<DWORD> pressed_at_{0};
+};
 
 class MainDialogPlayTest : public ::testing::Test {
  protected:
@@ -267,3 +335,44 @@ TEST_F(MainDialogPlayTest, APressOnStopStopsAutoPlayWhereverItsReleaseGoes) {
 }
 
 }  // namespace
+
+// While a card of ours is dragged the page holds the mouse capture, so a
+// click of the player's on STOP goes to the page and the button never sees
+// it. The watch of the player's mouse sees the unmarked press and stops
+// AutoPlay at it; its release starts nothing again.
+TEST_F(MainDialogPlayTest, AClickOnStopDuringADragOfOursStopsAutoPlay) {
+  const POINT stop = CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON));
+  HandDuringADrag hand(browser_->page(), stop, 40);
+  Click(IDC_AUTOPLAY_BUTTON);
+  ASSERT_TRUE(AutoPlayOn);
+  ASSERT_TRUE(PumpUntil([&] { return hand.released() || !AutoPlayOn; }, 60000))
+      << "no drag of ours came for the hand to click STOP during";
+  ASSERT_TRUE(hand.pressed()) << "AutoPlay stopped before the hand pressed";
+  EXPECT_TRUE(PumpUntil([] { return !AutoPlayOn; }, kTickLimitMs)) << "the press on STOP stopped nothing";
+  EXPECT_EQ(dialog_.StopPressSerial(), ThePlayerMouse().LastPress(0).serial)
+      << "the press that stopped it is the hand's";
+  const size_t stopped = browser_->LogLines().size();
+  PumpFor(1500);
+  EXPECT_FALSE(AutoPlayOn) << "the release started AutoPlay again";
+  EXPECT_EQ(browser_->LogLines().size(), stopped) << "nothing is played once AutoPlay is off";
+}
+
+// A hold of the player's that begins while our button is down, during a
+// drag: our release does not end it, and the hold rule times it from the
+// player's own press.
+TEST_F(MainDialogPlayTest, AHoldThatBeginsDuringADragOfOursStopsAutoPlay) {
+  const POINT held{150, 900};
+  HandDuringADrag hand(browser_->page(), held, 60000);
+  Click(IDC_AUTOPLAY_BUTTON);
+  ASSERT_TRUE(AutoPlayOn);
+  ASSERT_TRUE(PumpUntil([&] { return hand.pressed(); }, 60000)) << "no drag of ours came to hold during";
+  EXPECT_TRUE(PumpUntil([] { return MouseHeld; }, kTickLimitMs))
+      << "no AutoPlay tick saw the player's hold";
+  EXPECT_TRUE(AutoPlayOn);
+  // The hook's time of the press and the hand's lie a tick step apart at most.
+  const int from_press = static_cast<int>(MouseHoldStart - dialog_.tick_offset - hand.pressed_at());
+  EXPECT_LE(std::abs(from_press), 100) << "the hold is timed from the player's press";
+  dialog_.tick_offset += 3000;
+  EXPECT_TRUE(NextTick(kAutoPlayTimer)) << "the hold rule looks again";
+  EXPECT_FALSE(AutoPlayOn) << "the hold stops AutoPlay";
+}

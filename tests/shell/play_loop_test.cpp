@@ -21,6 +21,7 @@
 #include "shell/settings.h"
 #include "tests/model/board_text.h"
 #include "tests/screen/screen_testing.h"
+#include "tests/screen/input/recording_device.h"
 #include "tests/shell/fake_play_host.h"
 
 namespace {
@@ -192,6 +193,174 @@ TEST_F(PlayLoopTest, APlayHintThatSendsNothingSaysSo) {
   EXPECT_FALSE(AutoPlayOn) << "this one played";
   host.Advance(500);
   EXPECT_EQ(host.slots[kStatusSlot], "Monitoring game...");
+}
+
+// Play that sends nothing because nothing is read (the game's area off the
+// screen, a window over it) is no "Playing..." either: after kQuietPeriods
+// periods without input the windows are looked at, and what they show is
+// said until a list sends again.
+TEST_F(PlayLoopTest, AfterAFewQuietPeriodsTheStatusLineSaysWhatTheWindowsShow) {
+  struct Case {
+    PlayWait seen;
+    const char* status;
+  } cases[] = {
+      {PlayWait::kNotLocated, "Game not located"},
+      {PlayWait::kOffScreen, "Game off the screen"},
+      {PlayWait::kOwnWindow, "Game under Tarrowin"},
+      {PlayWait::kOtherWindow, "Game is covered"},
+      {PlayWait::kNotInFront, "Game not in front"},
+      {PlayWait::kNone, "Playing..."},
+  };
+  const DWORD period = 4 * 301;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    ResetPlayLoopState();
+    FakePlayHost h;
+    h.flags = kBoard;
+    h.loop.Start();
+    h.seen_wait = c.seen;
+    h.ArmTimer(kMonitorTimer, kMonitorPeriod);
+    h.loop.ToggleAutoPlay();
+    // Steps at 0.5, 1.7 and 2.9 s play nothing (the engine has no list).
+    h.Advance(500 + 2 * period);
+    EXPECT_EQ(h.slots[kStatusSlot], "Playing...") << "not yet three periods";
+    EXPECT_EQ(h.window_looks, 0);
+    h.Advance(period);  // 4.1 s: three periods and more since the start
+    EXPECT_EQ(h.slots[kStatusSlot], c.status);
+    h.Advance(2 * period);
+    EXPECT_EQ(h.slots[kStatusSlot], c.status) << "the monitor keeps saying it";
+    h.next_actions = {kActionPlayMove};
+    h.seen_wait = PlayWait::kOwnWindow;
+    h.Advance(period);
+    EXPECT_EQ(h.slots[kStatusSlot], "Playing...") << "once a list sends";
+    h.next_actions = {};
+    h.Advance(2 * period);
+    EXPECT_EQ(h.slots[kStatusSlot], "Playing...") << "two quiet periods after a send";
+    AutoPlayOn = false;
+  }
+}
+
+// A move held back says its own reason; the windows are not looked at.
+TEST_F(PlayLoopTest, AMoveHeldBackIsNamedBeforeWhatTheWindowsShow) {
+  host.next_actions = {kActionPlayMove};
+  host.waiting = PlayWait::kButtonDown;
+  host.seen_wait = PlayWait::kOwnWindow;
+  host.ArmTimer(kMonitorTimer, kMonitorPeriod);
+  host.loop.ToggleAutoPlay();
+  host.Advance(500 + 5 * 1204);
+  EXPECT_EQ(host.slots[kStatusSlot], "Mouse button held");
+  EXPECT_EQ(host.window_looks, 0);
+}
+
+// A monitor tick nested in a play (the 6 s reload pause of a give-up pumps
+// them) says what the list being played does, not what the last one did.
+TEST_F(PlayLoopTest, DuringAPlayTheStatusLineSaysWhatThatListDoes) {
+  host.next_actions = {kActionGiveUp};
+  host.waiting = PlayWait::kOwnWindow;
+  host.ArmTimer(kMonitorTimer, kMonitorPeriod);
+  host.loop.ToggleAutoPlay();
+  host.Advance(500);
+  ASSERT_EQ(host.slots[kStatusSlot], "Game under Tarrowin");
+  std::string during;
+  host.while_playing = [&] {
+    host.waiting = PlayWait::kNone;  // this list's click went
+    host.loop.OnTimer(kMonitorTimer);
+    during = host.slots[kStatusSlot];
+    host.while_playing = nullptr;
+  };
+  host.Advance(1204);
+  EXPECT_EQ(during, "Playing...");
+  EXPECT_EQ(host.slots[kStatusSlot], "Playing...");
+}
+
+// Play Hint that sent nothing because nothing is read says what the
+// windows show when its patience runs out.
+TEST_F(PlayLoopTest, APlayHintThatFindsNothingToPlaySaysWhatTheWindowsShow) {
+  host.now = 10000;
+  host.seen_wait = PlayWait::kOffScreen;
+  host.ArmTimer(kMonitorTimer, kMonitorPeriod);
+  host.loop.OnPlayHint();
+  host.Advance(500 + 3 * 1204);
+  EXPECT_FALSE(AutoPlayOn);
+  EXPECT_EQ(host.slots[kStatusSlot], "Game off the screen");
+  host.Advance(1000);
+  EXPECT_EQ(host.slots[kStatusSlot], "Game off the screen") << "the monitor leaves it";
+}
+
+// The loop on the program's own action player, which plays on a recording
+// device: a game window at (200, 100) in front, its page 848 x 600 inside.
+class RealPlayerHost : public FakePlayHost {
+ public:
+  class Game : public PlayedGame {
+   public:
+    explicit Game(HWND w) : window_(w) {}
+    bool IsValid() override { return true; }
+    bool IsActive() override { return true; }
+    HWND Window() override { return window_; }
+    int State() override { return 4; }
+    RECT ElementRect(int) override { return RECT{100, 200, 140, 230}; }
+    RECT Area() override { return RECT{4, 99, 851, 698}; }
+
+   private:
+    HWND window_;
+  };
+
+  bool PlayActions(const ActionList& list) override {
+    FakePlayHost::PlayActions(list);
+    return player.Play(list, game);
+  }
+  PlayWait PlayWaiting() override { return player.Waiting; }
+  bool PlaySentInput() override { return player.SentInput; }
+  PlayWait WaitSeenInWindows() override { return ::WaitSeenInWindows(game); }
+
+  // Tarrowin's own window over the card at (40, 300) and the stock.
+  HWND CoverTheCard() {
+    HWND own = device.AddWindow(220, 380, 100, 100);
+    device.MakeOwn(own);
+    device.PutOnTop(own);
+    return own;
+  }
+
+  RecordingDevice device;
+  ScopedInputDevice scope{device};
+  HWND window = device.AddWindow(200, 100, 864, 700);
+  Game game{window};
+  ActionPlayer player;
+};
+
+TEST_F(PlayLoopTest, AMoveTheActionPlayerHoldsBackIsNamedInTheStatusLine) {
+  RealPlayerHost h;
+  h.flags = kBoard;
+  h.loop.Start();
+  h.next_actions = {kActionPlayMove};
+  MoveFrom.store(POINT{40, 300});
+  HWND cover = h.CoverTheCard();
+  h.ArmTimer(kMonitorTimer, kMonitorPeriod);
+  h.loop.ToggleAutoPlay();
+  h.Advance(500);
+  ASSERT_EQ(h.played.size(), 1u);
+  EXPECT_EQ(h.slots[kStatusSlot], "Game under Tarrowin");
+  for (const std::string& line : h.device.Sent()) {
+    EXPECT_NE(line.rfind("down", 0), 0u) << "no press went: " << line;
+  }
+  h.device.RemoveWindow(cover);
+  h.device.ticks += 1000;
+  h.Advance(1204);
+  EXPECT_EQ(h.slots[kStatusSlot], "Playing...") << "the card uncovered, the move goes";
+  AutoPlayOn = false;
+}
+
+TEST_F(PlayLoopTest, NothingToPlayUnderTarrowinsWindowIsNamedAfterAFewPeriods) {
+  RealPlayerHost h;
+  h.flags = kBoard;
+  h.loop.Start();
+  h.CoverTheCard();
+  h.ArmTimer(kMonitorTimer, kMonitorPeriod);
+  h.loop.ToggleAutoPlay();
+  h.Advance(500 + 3 * 1204);
+  EXPECT_EQ(h.slots[kStatusSlot], "Game under Tarrowin");
+  EXPECT_TRUE(h.device.Sent().empty());
+  AutoPlayOn = false;
 }
 
 TEST_F(PlayLoopTest, TheMonitorAsksTheEngineOnlyWithAlwaysHintAndReadsNothingWhileAutoPlayRuns) {
@@ -706,6 +875,38 @@ TEST_F(PlayLoopTest, AHoldStopsAutoPlayAtThreeSecondsAndNotAMillisecondSooner) {
   host.now = reset + 3000;
   host.loop.OnTimer(kAutoPlayTimer);
   EXPECT_FALSE(AutoPlayOn);
+}
+
+// While the player's mouse is watched a hold is timed from the player's
+// own press, which may come while a move of ours holds our button down and
+// no tick can see it: AutoPlay stops at the first tick 3 s or more after
+// the press, less than a period later than that.
+TEST_F(PlayLoopTest, AWatchedHoldIsTimedFromThePlayersPress) {
+  const DWORD period = 4 * 301;
+  for (DWORD into_period : {1u, 300u, 1203u}) {
+    SCOPED_TRACE(into_period);
+    ResetPlayLoopState();
+    FakePlayHost h;
+    h.flags = kBoard;
+    h.next_actions = {kActionPlayMove};
+    h.loop.Start();
+    h.loop.ToggleAutoPlay();
+    ASSERT_TRUE(h.watching) << "AutoPlay watches the player's mouse";
+    h.Advance(500);
+    h.Advance(into_period);
+    h.PlayerPresses();  // during the move the tick at 0.5 s played
+    const DWORD pressed = h.now;
+    // Our move took the cursor on while the player held the button.
+    h.cursor.x += 200;
+    h.Advance(3 * period);
+    if (AutoPlayOn) h.Advance(period);
+    EXPECT_FALSE(AutoPlayOn);
+    const DWORD stopped = h.FiredAt(kAutoPlayTimer).back();
+    EXPECT_GE(stopped - pressed, kMouseHoldTime);
+    EXPECT_LT(stopped - pressed, kMouseHoldTime + period);
+    EXPECT_FALSE(h.watching) << "the stop ends the watch";
+    AutoPlayOn = false;
+  }
 }
 
 // --- The foreground keeper --------------------------------------------

@@ -70,7 +70,8 @@ TEST_F(SkinnedWindow, EveryWaitTextFitsTheStatusLine) {
   ASSERT_TRUE(PumpUntil([&] { return dialog_.text_font() != nullptr; })) << "no paint made the font";
   std::vector<std::string> texts{kStatusMonitoring};
   for (PlayWait w : {PlayWait::kNotLocated, PlayWait::kNotInFront, PlayWait::kButtonDown,
-                     PlayWait::kOffScreen, PlayWait::kOwnWindow, PlayWait::kOtherWindow}) {
+                     PlayWait::kOffScreen, PlayWait::kOwnWindow, PlayWait::kOtherWindow,
+                     PlayWait::kOutsideWindow}) {
     texts.push_back(WaitReason(w));
   }
   const RECT line = dialog_.text_rect(kStatusSlot);

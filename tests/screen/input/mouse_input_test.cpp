@@ -331,3 +331,121 @@ TEST_F(MouseInput, AClickInARectangleDrawsItsPointEvenForAWindowThatIsGone) {
 }
 
 }  // namespace
+
+// --- Whose button is held ---------------------------------------------
+
+// The system's state shows a release of ours late. Without a watch of the
+// player's mouse a button that still reads down is looked at again for up
+// to kOwnReleaseSettle ms after our release, so our own late release never
+// stops the second click of a double click; a state that stays down longer
+// is the player's. With the watch our release is never the player's.
+TEST_F(MouseInput, AReleaseOfOursThatShowsLateIsNotThePlayersButton) {
+  struct Case {
+    const char* name;
+    bool watch;
+    DWORD lag;
+    bool sent;
+    unsigned waited;  // ms spent in the look-again pauses
+  } cases[] = {
+      {"no lag", false, 0, true, 0},
+      {"shown 40 ms late", false, 40, true, 30},
+      {"shown as the bound runs out", false, 1000, true, 990},
+      {"down a millisecond longer: the player's", false, 1001, false, 990},
+      {"down for good: the player's", false, 5000, false, 990},
+      {"watched: ours never counts", true, 5000, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingDevice d;
+    ScopedInputDevice use(d);
+    HWND w = d.AddWindow(0, 0, 800, 600);
+    d.release_lag = c.lag;
+    if (c.watch) d.StartWatch();
+    EXPECT_EQ(DoubleClickAt(w, 57, 33, 0, false, 0, 0, 0), c.sent);
+    unsigned waited = 0;
+    int presses = 0;
+    for (const std::string& line : d.log) {
+      if (line == "sleep " + std::to_string(kSettleStep)) waited += kSettleStep;
+      presses += line.rfind("down L", 0) == 0;
+    }
+    EXPECT_EQ(presses, c.sent ? 2 : 1);
+    EXPECT_EQ(waited, c.waited);
+    EXPECT_EQ(LastWithheld(), c.sent ? Withheld::kNothing : Withheld::kButtonDown);
+  }
+}
+
+// The system's state is one bit a button, which the last record set,
+// whoever sent it: a press of the player's during a drag of ours reads up
+// once our release has gone. The watch keeps it, and no press of ours
+// follows until the player lets go.
+TEST_F(MouseInput, APressOfThePlayersDuringADragOfOursStaysHeld) {
+  for (bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched" : "system state only");
+    RecordingDevice d;
+    ScopedInputDevice use(d);
+    HWND w = d.AddWindow(0, 0, 800, 600);
+    if (watched) d.StartWatch();
+    d.on_pause = [&](unsigned ms) {
+      if (ms == 100) d.PlayerButton(0, true);  // on the target, before our release
+    };
+    DragPointToPoint(w, POINT{100, 100}, POINT{300, 120}, 0, false, 0, 0, 0, 0, 0);
+    d.on_pause = nullptr;
+    EXPECT_EQ(PlayerButtonDown(0), watched);
+    EXPECT_EQ(ClickAt(w, 50, 50, 0, false, 0, 0, 0), !watched);
+    if (watched) {
+      EXPECT_EQ(LastWithheld(), Withheld::kButtonDown);
+      d.PlayerButton(0, false);
+      EXPECT_FALSE(PlayerButtonDown(0));
+      EXPECT_TRUE(ClickAt(w, 50, 50, 0, false, 0, 0, 0)) << "once the player let go";
+    }
+  }
+}
+
+// --- Two clicks of ours on one place ----------------------------------
+
+// A press soon after our single press and close to it would be the second
+// of a double click: it waits until the double-click time (500 ms) and a
+// tick step have passed since that press, and no longer.
+TEST_F(MouseInput, APressTooSoonAfterOurClickOnThatPlaceWaitsOutTheDoubleClickTime) {
+  struct Case {
+    const char* name;
+    POINT second;  // the next click, in the window at the origin
+    DWORD later;   // ms between the two clicks' presses, apart from the wait
+    unsigned wait; // the pause before the second press; 0 for none
+  } cases[] = {
+      {"at once on the same pixel", {57, 33}, 0, 516},
+      {"200 ms later", {57, 33}, 200, 316},
+      {"just before the time is out", {57, 33}, 515, 1},
+      {"once it is out", {57, 33}, 516, 0},
+      {"one pixel off, inside the double-click square", {58, 34}, 0, 516},
+      {"two pixels off: outside it", {59, 33}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingDevice d;
+    ScopedInputDevice use(d);
+    HWND w = d.AddWindow(0, 0, 800, 600);
+    ASSERT_TRUE(ClickAt(w, 57, 33, 0, false, 0, 0, 0));
+    d.ticks += c.later;
+    d.log.clear();
+    ASSERT_TRUE(ClickAt(w, c.second.x, c.second.y, 0, false, 0, 0, 0));
+    const Lines expected_start{"move " + std::to_string(c.second.x) + "," + std::to_string(c.second.y),
+                               "sleep 0"};
+    Lines start(d.log.begin(), d.log.begin() + 2);
+    EXPECT_TRUE(SameSequence(start, expected_start));
+    if (c.wait == 0) {
+      EXPECT_EQ(d.log[2].rfind("down L", 0), 0u) << d.log[2];
+    } else {
+      EXPECT_EQ(d.log[2], "sleep " + std::to_string(c.wait));
+      EXPECT_EQ(d.log[3].rfind("down L", 0), 0u) << d.log[3];
+    }
+  }
+}
+
+// A double click's own second press is no click to keep apart.
+TEST_F(MouseInput, ADoubleClickIsNotKeptApartFromItself) {
+  ASSERT_TRUE(DoubleClickAt(at_origin, 57, 33, 0, false, 0, 0, 0));
+  for (const std::string& line : device.log) {
+    EXPECT_TRUE(line.rfind("sleep", 0) != 0 || line == "sleep 0" || line == "sleep 10") << line;
+  }
+}

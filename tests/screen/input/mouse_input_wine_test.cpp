@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/window_helpers.h"
 #include "screen/input/input_records.h"
 #include "screen/input/mouse_input.h"
 #include "screen/input/platform_input_device.h"
+#include "screen/input/player_mouse.h"
+#include "screen/input/player_mouse_hook.h"
 #include "screen/input/text_typing.h"
 #include "tests/screen/input/logging_window.h"
 #include "tests/screen/input/recording_device.h"
@@ -41,6 +44,17 @@ class ScriptedDevice : public Win32InputDevice {
   int pauses = 0;
   std::function<void(int)> on_pause;
 };
+
+// Polls until the condition holds or limit_ms passed: the hook's thread
+// notes a record on its own time.
+bool WaitFor(const std::function<bool()>& done, DWORD limit_ms = 5000) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start >= limit_ms) return false;
+    Sleep(1);
+  }
+  return true;
+}
 
 POINT Cursor() {
   POINT p{0, 0};
@@ -319,3 +333,33 @@ TEST_F(RealInput, TypingStopsSendingButStillPausesOnceTheWindowLosesTheFront) {
 }
 
 }  // namespace
+
+// The hook sees every button record; the watch keeps the player's, which
+// carry no mark, and never ours: no press of ours goes while the player
+// holds a button, and our own clicks never read as the player's.
+TEST_F(RealInput, TheWatchKnowsThePlayersButtonFromOurs) {
+  PlayerMouseHook hook;
+  ASSERT_TRUE(hook.Start(nullptr, 0)) << "the low-level mouse hook could not be installed";
+  const PlayerMouse& watch = ThePlayerMouse();
+  ASSERT_TRUE(watch.Watching());
+  const POINT held{kLeft + 300, kTop + 250};
+  SendMouseAt(held, MOUSEEVENTF_LEFTDOWN);  // the player's: no mark
+  ASSERT_TRUE(WaitFor([&] { return watch.Down(0); })) << "the watch never saw the player's press";
+  const PlayerPress press = watch.LastPress(0);
+  EXPECT_EQ(press.at.x, held.x);
+  EXPECT_EQ(press.at.y, held.y);
+  EXPECT_TRUE(SameSequence(log.Take(2), Lines{"move 300,250", "ldown 300,250"}));
+  EXPECT_FALSE(ClickAt(log.handle(), 57, 33, 0, false, 0, 0, 0));
+  EXPECT_EQ(LastWithheld(), Withheld::kButtonDown);
+  SendMouseAt(held, MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(WaitFor([&] { return !watch.Down(0); })) << "the watch never saw the player's release";
+  EXPECT_TRUE(SameSequence(log.Take(3), Lines{"move 57,33", "move 300,250", "lup 300,250"}))
+      << "our click went no further than its move";
+  EXPECT_TRUE(DoubleClickAt(log.handle(), 57, 33, 0, false, 0, 0, 0));
+  EXPECT_TRUE(SameSequence(log.Take(5),
+                           Lines{"move 57,33", "ldown 57,33", "lup 57,33", "ldbl 57,33", "lup 57,33"}));
+  EXPECT_FALSE(watch.Down(0)) << "our clicks are not the player's";
+  EXPECT_EQ(watch.LastPress(0).serial, press.serial) << "nor our presses";
+  hook.Stop();
+  EXPECT_FALSE(watch.Watching());
+}

@@ -10,6 +10,20 @@ LONG PixelOf(LONG d, int extent) {
   return static_cast<LONG>((static_cast<int64_t>(d) * extent) >> 16);
 }
 
+// The physical button a record presses or releases, and whether it
+// presses; false for none.
+bool ButtonOf(DWORD flags, int* button, bool* down) {
+  switch (flags & ~kMouseMoveAbsolute) {
+    case kMouseLeftDown: *button = 0; *down = true; return true;
+    case kMouseLeftUp: *button = 0; *down = false; return true;
+    case kMouseRightDown: *button = 1; *down = true; return true;
+    case kMouseRightUp: *button = 1; *down = false; return true;
+    case kMouseMiddleDown: *button = 2; *down = true; return true;
+    case kMouseMiddleUp: *button = 2; *down = false; return true;
+  }
+  return false;
+}
+
 const char* ButtonEvent(DWORD flags) {
   switch (flags) {
     case kMouseLeftDown: return "down L";
@@ -79,7 +93,34 @@ bool RecordingDevice::PointInWindow(HWND window, int x, int y) {
   return x >= 0 && x <= r.right - r.left && y >= 0 && y <= r.bottom - r.top;
 }
 
+bool RecordingDevice::ButtonDown(int button) {
+  const int physical = MapButton(button == 0 ? 0 : 1, swapped);
+  const bool shown_late =
+      own_release_last_[physical] && ticks - own_release_ticks_[physical] < release_lag;
+  return (button == 0 ? primary_down : secondary_down) || down_[physical] || shown_late;
+}
+
+void RecordingDevice::PlayerButton(int button, bool down) {
+  down_[button] = down;
+  own_release_last_[button] = false;
+  watch.Saw(button, down, cursor, ticks, false);
+  log.push_back(std::string("player ") + (down ? "down " : "up ") + std::to_string(button));
+}
+
+void RecordingDevice::StartWatch() {
+  const bool none[kPhysicalButtons] = {};
+  watch.Begin(none, ticks, cursor);
+}
+
 void RecordingDevice::SendMouse(const MouseRecord& record) {
+  int button = 0;
+  bool down = false;
+  if (ButtonOf(record.flags, &button, &down)) {
+    down_[button] = down;
+    own_release_last_[button] = !down;
+    if (!down) own_release_ticks_[button] = ticks;
+    watch.Saw(button, down, cursor, ticks, true);
+  }
   if (record.flags == kMouseMoveAbsolute) {
     cursor = POINT{PixelOf(record.dx, screen_width), PixelOf(record.dy, screen_height)};
     log.push_back("move " + std::to_string(cursor.x) + "," + std::to_string(cursor.y));
@@ -140,7 +181,10 @@ int RecordingDevice::Rand() {
 std::vector<std::string> RecordingDevice::Sent() const {
   std::vector<std::string> sent;
   for (const std::string& line : log) {
-    if (line.rfind("sleep", 0) == 0 || line.rfind("pump", 0) == 0) continue;
+    if (line.rfind("sleep", 0) == 0 || line.rfind("pump", 0) == 0 ||
+        line.rfind("player", 0) == 0) {
+      continue;
+    }
     sent.push_back(line);
   }
   return sent;

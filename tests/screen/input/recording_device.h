@@ -3,6 +3,13 @@
 // moves given as the screen pixel the system would put the cursor on. Its
 // random draws are scripted, its clock runs only with the pauses, and
 // windows are rectangles placed on its screen.
+//
+// Its button state is the system's: one state per button that every press
+// and release sets, the player's and ours alike, where a release of ours
+// shows only release_lag ms after it was sent, as Windows shows it once
+// every low-level hook has seen the record. A watch of the player's mouse,
+// as the program's hook keeps, can be started: it sees the player's
+// presses and releases (PlayerButton) and ours.
 #pragma once
 
 #include <deque>
@@ -44,7 +51,8 @@ class RecordingDevice : public InputDevice {
   unsigned DoubleClickTime() override { return 500; }
   int DoubleClickWidth() override { return 4; }
   int DoubleClickHeight() override { return 4; }
-  bool ButtonDown(int button) override { return button == 0 ? primary_down : secondary_down; }
+  bool ButtonDown(int button) override;
+  const PlayerMouse* PlayerWatch() override { return watch.Watching() ? &watch : nullptr; }
   POINT CursorPos() override { return cursor; }
   void SendMouse(const MouseRecord& record) override;
   void SendKeys(const KeyRecord* records, int count) override;
@@ -57,19 +65,31 @@ class RecordingDevice : public InputDevice {
   // The draws Rand hands out in turn; once they run out, 0.
   void Draws(std::initializer_list<int> values) { draws.assign(values); }
 
+  // The player presses or releases a physical button (0 left, 1 right) at
+  // the cursor: the system's state shows it, and so does a running watch.
+  void PlayerButton(int button, bool down);
+  // Starts the watch of the player's mouse, with no button held.
+  void StartWatch();
+
   // Every event so far: "move x,y", "down L 12,34" and "up R 12,34" (L, R,
   // M) for a press or release that carries its point and moves the cursor
   // there, "down L" for one that acts wherever the cursor is, "sleep n",
-  // "pump n", "keys A+ A-" (one SendInput), "keybd 74 191 0".
+  // "pump n", "keys A+ A-" (one SendInput), "keybd 74 191 0", and the
+  // player's own "player down 0" and "player up 0".
   std::vector<std::string> log;
-  // Only the events that send input.
+  // Only the events that send input (ours).
   std::vector<std::string> Sent() const;
 
   int screen_width = 1920;
   int screen_height = 1080;
   bool swapped = false;
+  // A button held that only the system's state shows (no watch sees it).
   bool primary_down = false;
   bool secondary_down = false;
+  // How long after a release of ours the system's state still shows the
+  // button down.
+  DWORD release_lag = 0;
+  PlayerMouse watch;
   POINT cursor{0, 0};
   HWND foreground = nullptr;
   DWORD ticks = 1000;
@@ -80,6 +100,11 @@ class RecordingDevice : public InputDevice {
   std::function<void(unsigned)> on_pause;
 
  private:
+  // The system's state of each physical button, and whether the last record
+  // that set it was a release of ours, sent when.
+  bool down_[kPhysicalButtons] = {};
+  bool own_release_last_[kPhysicalButtons] = {};
+  DWORD own_release_ticks_[kPhysicalButtons] = {};
   std::map<HWND, RECT> windows_;
   std::vector<HWND> z_order_;  // the one on top first
   std::vector<HWND> own_;

@@ -77,11 +77,12 @@ extern std::atomic<bool> ShuffleMove;
 // is atomic, so a read on one thread never tears or races a write on the
 // other; read a point whole with load() and write it whole with store().
 
-// Where the stock is clicked; set by the detectors of elements 12, 15, 16.
+// Where the stock is clicked; set from the elements 12, 15, 16 a read found.
 extern std::atomic<POINT> DeckPoint;
 // Where screen element 13 was last found; a move from here is a single click.
 extern std::atomic<POINT> Element13Point;
-// Reappearances of element 13: raised by its detector, reset by the engine.
+// Reappearances of element 13: raised by the read that finds it again,
+// reset by the engine.
 extern std::atomic<int> Element13Count;
 // The first tableau column's drop point, the game origin + (30, -223).
 extern std::atomic<POINT> Column0Point;

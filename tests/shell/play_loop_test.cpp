@@ -2,6 +2,7 @@
 // when they fire, what each tick does, and the counters, without a window
 // and without waiting.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -133,21 +134,25 @@ TEST_F(PlayLoopTest, TheStatusLineTellsWhatTheMonitorFound) {
   }
 }
 
+// The waits the window geometry can show, with the status line of each.
+struct WaitText {
+  PlayWait wait;
+  const char* status;
+};
+constexpr WaitText kWindowWaits[] = {
+    {PlayWait::kNotLocated, "Game not located"},
+    {PlayWait::kOffScreen, "Game off the screen"},
+    {PlayWait::kOwnWindow, "Game under Tarrowin"},
+    {PlayWait::kOtherWindow, "Game is covered"},
+    {PlayWait::kNotInFront, "Game not in front"},
+};
+
 // A move that cannot be sent is no "Playing...": the status line says why
 // play waits, at once and at every monitor tick, until a move goes again.
 TEST_F(PlayLoopTest, WhilePlayWaitsTheStatusLineSaysWhy) {
-  struct Case {
-    PlayWait wait;
-    const char* status;
-  } cases[] = {
-      {PlayWait::kOwnWindow, "Game under Tarrowin"},
-      {PlayWait::kOtherWindow, "Game is covered"},
-      {PlayWait::kOffScreen, "Game off the screen"},
-      {PlayWait::kNotLocated, "Game not located"},
-      {PlayWait::kNotInFront, "Game not in front"},
-      {PlayWait::kButtonDown, "Mouse button held"},
-  };
-  for (const Case& c : cases) {
+  std::vector<WaitText> cases(std::begin(kWindowWaits), std::end(kWindowWaits));
+  cases.push_back({PlayWait::kButtonDown, "Mouse button held"});
+  for (const WaitText& c : cases) {
     SCOPED_TRACE(c.status);
     ResetPlayLoopState();
     FakePlayHost h;
@@ -200,25 +205,16 @@ TEST_F(PlayLoopTest, APlayHintThatSendsNothingSaysSo) {
 // periods without input the windows are looked at, and what they show is
 // said until a list sends again.
 TEST_F(PlayLoopTest, AfterAFewQuietPeriodsTheStatusLineSaysWhatTheWindowsShow) {
-  struct Case {
-    PlayWait seen;
-    const char* status;
-  } cases[] = {
-      {PlayWait::kNotLocated, "Game not located"},
-      {PlayWait::kOffScreen, "Game off the screen"},
-      {PlayWait::kOwnWindow, "Game under Tarrowin"},
-      {PlayWait::kOtherWindow, "Game is covered"},
-      {PlayWait::kNotInFront, "Game not in front"},
-      {PlayWait::kNone, "Playing..."},
-  };
+  std::vector<WaitText> cases(std::begin(kWindowWaits), std::end(kWindowWaits));
+  cases.push_back({PlayWait::kNone, "Playing..."});
   const DWORD period = 4 * 301;
-  for (const Case& c : cases) {
+  for (const WaitText& c : cases) {
     SCOPED_TRACE(c.status);
     ResetPlayLoopState();
     FakePlayHost h;
     h.flags = kBoard;
     h.loop.Start();
-    h.seen_wait = c.seen;
+    h.seen_wait = c.wait;
     h.ArmTimer(kMonitorTimer, kMonitorPeriod);
     h.loop.ToggleAutoPlay();
     // Steps at 0.5, 1.7 and 2.9 s play nothing (the engine has no list).

@@ -49,16 +49,6 @@ bool MovePointUsable(POINT p, PlayedGame& game) {
          device.PointInWindow(game.Window(), p.x + 3, p.y + 3);
 }
 
-// Why a point of the game window cannot be seen where it lies on the
-// screen now; kNone when the game window shows there.
-PlayWait CoverAt(HWND window, POINT p) {
-  InputDevice& d = InputDeviceInUse();
-  const POINT s = d.WindowToScreen(window, p);
-  HWND top = d.TopWindowAt(s);
-  if (top != nullptr && top == d.RootWindow(window)) return PlayWait::kNone;
-  return top != nullptr && d.OwnWindow(top) ? PlayWait::kOwnWindow : PlayWait::kOtherWindow;
-}
-
 PlayWait WaitFor(Withheld withheld) {
   switch (withheld) {
     case Withheld::kNothing: return PlayWait::kNone;
@@ -192,23 +182,19 @@ void ActionPlayer::ClickElement(int k, PlayedGame& game) {
 
 PlayWait WaitSeenInWindows(PlayedGame& game) {
   if (!game.IsValid()) return PlayWait::kNotLocated;
-  InputDevice& d = InputDeviceInUse();
   HWND window = game.Window();
   const RECT area = game.Area();
   if (area.right < area.left || area.bottom < area.top) {
     return game.IsActive() ? PlayWait::kNone : PlayWait::kNotInFront;
   }
   for (POINT corner : {POINT{area.left, area.top}, POINT{area.right, area.bottom}}) {
-    const POINT s = d.WindowToScreen(window, corner);
-    if (s.x < 0 || s.y < 0 || s.x >= d.ScreenWidth() || s.y >= d.ScreenHeight()) {
-      return PlayWait::kOffScreen;
-    }
+    if (LandingAt(window, corner) == Withheld::kOffScreen) return PlayWait::kOffScreen;
   }
   // The last row and column are looked at too, however the step falls.
   PlayWait other = PlayWait::kNone;
   for (int y = area.top;; y = std::min(y + kCoverProbeStep, static_cast<int>(area.bottom))) {
     for (int x = area.left;; x = std::min(x + kCoverProbeStep, static_cast<int>(area.right))) {
-      const PlayWait cover = CoverAt(window, POINT{x, y});
+      const PlayWait cover = WaitFor(LandingAt(window, POINT{x, y}));
       if (cover == PlayWait::kOwnWindow) return cover;
       if (cover != PlayWait::kNone) other = cover;
       if (x >= area.right) break;

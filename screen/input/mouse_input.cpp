@@ -53,22 +53,6 @@ bool Withhold(Withheld why) {
   return false;
 }
 
-// Whether a button record for `window` at its point p may be sent now: the
-// point as it lies on the screen at this moment, on the screen and with
-// the window's root on top there.
-Withheld LandingAt(HWND window, POINT p, POINT* screen) {
-  InputDevice& d = Device();
-  if (!d.WindowExists(window)) return Withheld::kNoWindow;
-  *screen = d.WindowToScreen(window, p);
-  const POINT s = *screen;
-  if (s.x < 0 || s.y < 0 || s.x >= d.ScreenWidth() || s.y >= d.ScreenHeight()) {
-    return Withheld::kOffScreen;
-  }
-  HWND top = d.TopWindowAt(s);
-  if (top != nullptr && top == d.RootWindow(window)) return Withheld::kNothing;
-  return top != nullptr && d.OwnWindow(top) ? Withheld::kOwnWindow : Withheld::kOtherWindow;
-}
-
 // One press sent to the window, and where the release that ends it goes.
 struct Pressed {
   HWND window;
@@ -246,6 +230,19 @@ bool DragThrough(HWND window, POINT a, const POINT* via, int count, POINT b, int
 }
 
 }  // namespace
+
+Withheld LandingAt(HWND window, POINT p, POINT* screen) {
+  InputDevice& d = Device();
+  if (!d.WindowExists(window)) return Withheld::kNoWindow;
+  const POINT s = d.WindowToScreen(window, p);
+  if (screen != nullptr) *screen = s;
+  if (s.x < 0 || s.y < 0 || s.x >= d.ScreenWidth() || s.y >= d.ScreenHeight()) {
+    return Withheld::kOffScreen;
+  }
+  HWND top = d.TopWindowAt(s);
+  if (top != nullptr && top == d.RootWindow(window)) return Withheld::kNothing;
+  return top != nullptr && d.OwnWindow(top) ? Withheld::kOwnWindow : Withheld::kOtherWindow;
+}
 
 Withheld LastWithheld() { return Held; }
 

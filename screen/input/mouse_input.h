@@ -42,6 +42,12 @@ enum class Withheld {
 };
 Withheld LastWithheld();
 
+// Why a button record at point p of the window would not land on it now:
+// the window gone, the point off the primary screen, or another window on
+// top there; kNothing when it would. `screen`, when given, receives the
+// point as it lies on the screen.
+Withheld LandingAt(HWND window, POINT p, POINT* screen = nullptr);
+
 // The player holds the button: 0 the primary, any other value the
 // secondary one. While the player's mouse watch runs (InputDevice::
 // PlayerWatch), the player's own presses and releases tell, and ours never

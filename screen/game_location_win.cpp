@@ -45,6 +45,11 @@ void SendKey(WORD key, DWORD flags) {
   SendInput(1, &input, sizeof(INPUT));
 }
 
+// The child in which a Chrome-like browser draws its page; null for none.
+HWND RenderChildOf(HWND window) {
+  return FindChildWindowByClass(window, "Chrome_RenderWidgetHostHWND", false);
+}
+
 void SendZoomReset() {
   SendKey(VK_CONTROL, 0);
   SendKey('0', 0);
@@ -78,7 +83,7 @@ bool GameScreen::IsActive() const { return IsValid() && GetForegroundWindow() ==
 RECT GameScreen::GameArea() const {
   RECT window = {0, 0, 0, 0};
   if (!GetWindowRect(GameWindow, &window)) return RECT{0, 0, -1, -1};
-  HWND page = FindChildWindowByClass(GameWindow, "Chrome_RenderWidgetHostHWND", false);
+  HWND page = RenderChildOf(GameWindow);
   RECT area = {0, 0, 0, 0};
   if (page != nullptr) {
     GetWindowRect(page, &area);
@@ -103,7 +108,7 @@ void GameScreen::FixUpBrowser() {
   }
   if (!HomeMarkerSeen || !IsWindow(GameWindow) || AutoPlayOn) return;
   if (ClassNameOf(GameWindow).find("Chrome_WidgetWin_1") == std::string::npos) return;
-  HWND render = FindChildWindowByClass(GameWindow, "Chrome_RenderWidgetHostHWND", false);
+  HWND render = RenderChildOf(GameWindow);
   if (render == nullptr) return;
   ChromeWindow = GameWindow;
   RECT window_rect = {0, 0, 0, 0};

@@ -36,6 +36,12 @@ std::string Flags(std::initializer_list<int> shown) {
 const std::string kBoard = Flags({kElementGiveUp, kElementStockBack});
 const std::string kEndScreen = Flags({kElementPlayAgain});
 
+// The loop started with the card board showing.
+void StartOnBoard(FakePlayHost& h) {
+  h.flags = kBoard;
+  h.loop.Start();
+}
+
 class PlayLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,8 +55,7 @@ class PlayLoopTest : public ::testing::Test {
     PlayTime = kPlayTimeNeverStop;
     AlwaysPlayAgain = true;
     ZoomResetPending = false;
-    host.flags = kBoard;
-    host.loop.Start();
+    StartOnBoard(host);
   }
   void TearDown() override {
     ResetPlayLoopState();
@@ -156,8 +161,7 @@ TEST_F(PlayLoopTest, WhilePlayWaitsTheStatusLineSaysWhy) {
     SCOPED_TRACE(c.status);
     ResetPlayLoopState();
     FakePlayHost h;
-    h.flags = kBoard;
-    h.loop.Start();
+    StartOnBoard(h);
     h.next_actions = {kActionPlayMove};
     h.waiting = c.wait;
     h.ArmTimer(kMonitorTimer, kMonitorPeriod);
@@ -212,8 +216,7 @@ TEST_F(PlayLoopTest, AfterAFewQuietPeriodsTheStatusLineSaysWhatTheWindowsShow) {
     SCOPED_TRACE(c.status);
     ResetPlayLoopState();
     FakePlayHost h;
-    h.flags = kBoard;
-    h.loop.Start();
+    StartOnBoard(h);
     h.seen_wait = c.wait;
     h.ArmTimer(kMonitorTimer, kMonitorPeriod);
     h.loop.ToggleAutoPlay();
@@ -421,8 +424,7 @@ TEST_F(PlayLoopTest, StartingArmsTheAutoPlayTimersAndLiftsTheCursorStoppingKills
 TEST_F(PlayLoopTest, TheAutoPlayTickComesAfterHalfASecondThenEveryPlaySpeedTimes301ms) {
   for (int speed : {1, 4, 10}) {
     FakePlayHost h;
-    h.flags = kBoard;
-    h.loop.Start();
+    StartOnBoard(h);
     PlaySpeed = speed;
     h.loop.ToggleAutoPlay();
     const DWORD p = static_cast<DWORD>(speed) * 301;
@@ -471,8 +473,7 @@ TEST_F(PlayLoopTest, AStartArmsThePlayTimeLimitAndForcesAlwaysPlayAgainAStopKill
   for (const auto& c : cases) {
     SCOPED_TRACE(c.play_time);
     FakePlayHost h;
-    h.flags = kBoard;
-    h.loop.Start();
+    StartOnBoard(h);
     PlayTime = c.play_time;
     AlwaysPlayAgain = false;  // a limit that ran out in the run before
     h.loop.ToggleAutoPlay();
@@ -809,8 +810,7 @@ TEST_F(PlayLoopTest, AHoldIsTimedFromTheFirstTickThatFindsTheButtonDown) {
     PlaySpeed = c.speed;
     const DWORD period = AutoPlayPeriod();
     FakePlayHost h;
-    h.flags = kBoard;
-    h.loop.Start();
+    StartOnBoard(h);
     h.loop.ToggleAutoPlay();
     h.Advance(kAutoPlayFirstPeriod);  // the first tick finds the button up
     h.button_down = true;             // the earlier press, across one tick

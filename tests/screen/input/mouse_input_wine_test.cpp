@@ -18,6 +18,7 @@
 #include "screen/input/player_mouse.h"
 #include "screen/input/player_mouse_hook.h"
 #include "screen/input/text_typing.h"
+#include "tests/base/pump_until.h"
 #include "tests/screen/input/logging_window.h"
 #include "tests/screen/input/recording_device.h"
 #include "tests/screen/test_windows.h"
@@ -44,17 +45,6 @@ class ScriptedDevice : public Win32InputDevice {
   int pauses = 0;
   std::function<void(int)> on_pause;
 };
-
-// Polls until the condition holds or limit_ms passed: the hook's thread
-// notes a record on its own time.
-bool WaitFor(const std::function<bool()>& done, DWORD limit_ms = 5000) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start >= limit_ms) return false;
-    Sleep(1);
-  }
-  return true;
-}
 
 POINT Cursor() {
   POINT p{0, 0};
@@ -344,7 +334,7 @@ TEST_F(RealInput, TheWatchKnowsThePlayersButtonFromOurs) {
   ASSERT_TRUE(watch.Watching());
   const POINT held{kLeft + 300, kTop + 250};
   SendMouseAt(held, MOUSEEVENTF_LEFTDOWN);  // the player's: no mark
-  ASSERT_TRUE(WaitFor([&] { return watch.Down(0); })) << "the watch never saw the player's press";
+  ASSERT_TRUE(PumpUntilWith(PumpMessages, [&] { return watch.Down(0); }, 5000)) << "the watch never saw the player's press";
   const PlayerPress press = watch.LastPress(0);
   EXPECT_EQ(press.at.x, held.x);
   EXPECT_EQ(press.at.y, held.y);
@@ -352,7 +342,7 @@ TEST_F(RealInput, TheWatchKnowsThePlayersButtonFromOurs) {
   EXPECT_FALSE(ClickAt(log.handle(), 57, 33, 0, false, 0, 0, 0));
   EXPECT_EQ(LastWithheld(), Withheld::kButtonDown);
   SendMouseAt(held, MOUSEEVENTF_LEFTUP);
-  ASSERT_TRUE(WaitFor([&] { return !watch.Down(0); })) << "the watch never saw the player's release";
+  ASSERT_TRUE(PumpUntilWith(PumpMessages, [&] { return !watch.Down(0); }, 5000)) << "the watch never saw the player's release";
   EXPECT_TRUE(SameSequence(log.Take(3), Lines{"move 57,33", "move 300,250", "lup 300,250"}))
       << "our click went no further than its move";
   EXPECT_TRUE(DoubleClickAt(log.handle(), 57, 33, 0, false, 0, 0, 0));

@@ -13,13 +13,14 @@ LONG PixelOf(LONG d, int extent) {
 // The physical button a record presses or releases, and whether it
 // presses; false for none.
 bool ButtonOf(DWORD flags, int* button, bool* down) {
-  switch (flags & ~kMouseMoveAbsolute) {
-    case kMouseLeftDown: *button = 0; *down = true; return true;
-    case kMouseLeftUp: *button = 0; *down = false; return true;
-    case kMouseRightDown: *button = 1; *down = true; return true;
-    case kMouseRightUp: *button = 1; *down = false; return true;
-    case kMouseMiddleDown: *button = 2; *down = true; return true;
-    case kMouseMiddleUp: *button = 2; *down = false; return true;
+  const DWORD flag = flags & ~kMouseMoveAbsolute;
+  // A click's flags name the physical buttons 0, 1, 2 as left, right, middle.
+  for (int b = 0; b < kPhysicalButtons; ++b) {
+    if (flag == ClickDownFlag(b) || flag == ClickUpFlag(b)) {
+      *button = b;
+      *down = flag == ClickDownFlag(b);
+      return true;
+    }
   }
   return false;
 }

@@ -351,8 +351,11 @@ TEST_F(MainDialogPlayTest, AClickOnStopDuringADragOfOursStopsAutoPlay) {
   EXPECT_TRUE(PumpUntil([] { return !AutoPlayOn; }, kTickLimitMs)) << "the press on STOP stopped nothing";
   EXPECT_EQ(dialog_.StopPressSerial(), ThePlayerMouse().LastPress(0).serial)
       << "the press that stopped it is the hand's";
+  // The board logs the drag under way once a release ends it.
+  ASSERT_TRUE(PumpUntil([&] { return !browser_->FreshTruth().dragging; }, kTickLimitMs))
+      << "the drag under way never ended";
   const size_t stopped = browser_->LogLines().size();
-  PumpFor(1500);
+  PumpFor(1500);  // a span in which nothing more may come
   EXPECT_FALSE(AutoPlayOn) << "the release started AutoPlay again";
   EXPECT_EQ(browser_->LogLines().size(), stopped) << "nothing is played once AutoPlay is off";
 }

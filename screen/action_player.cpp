@@ -99,6 +99,7 @@ bool ActionPlayer::Play(const ActionList& list, PlayedGame& game) {
   for (size_t i = 0; i < list.size(); ++i) {
     int action = list[i];
     if (!GuardHolds(action, game, &Waiting)) return true;
+    strays_ = device.StrayOwnPresses();
     if (action == kActionPlayMove) {
       PlayMove(game);
     } else {
@@ -110,12 +111,19 @@ bool ActionPlayer::Play(const ActionList& list, PlayedGame& game) {
 }
 
 bool ActionPlayer::Note(bool sent) {
-  if (sent) {
-    SentInput = true;
-  } else {
+  if (!sent) {
     Withhold(WaitFor(LastWithheld()));
+    return false;
   }
-  return sent;
+  // A press of ours that a window of ours took instead of the game (the
+  // player's hand moved the cursor onto it as the press was queued): the
+  // move did not reach the game.
+  if (InputDeviceInUse().StrayOwnPresses() != strays_) {
+    Withhold(PlayWait::kOwnWindow);
+    return false;
+  }
+  SentInput = true;
+  return true;
 }
 
 void ActionPlayer::PlayMove(PlayedGame& game) {

@@ -85,8 +85,11 @@ class ActionPlayer {
  private:
   void PlayMove(PlayedGame& game);
   void ClickElement(int k, PlayedGame& game);
-  // Notes whether an input routine sent all it was asked to; true if so.
+  // Notes whether an input routine sent all it was asked to and all its
+  // presses reached the game; true if so.
   bool Note(bool sent);
+  // The device's count of stray presses of ours as the action began.
+  unsigned strays_ = 0;
   void Withhold(PlayWait why) { Waiting = why; }
 };
 

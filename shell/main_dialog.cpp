@@ -60,18 +60,22 @@ void CPellomarDlg::DoDataExchange(DataExchange& dx) { CSkinDialog::DoDataExchang
 
 BOOL CPellomarDlg::OnInitDialog() {
   CSkinDialog::OnInitDialog();
+  // Our own input never reaches a window of ours.
+  InputFilter.Start();
   // While AutoPlay runs, its button stops it at the press: a press made
   // during a move may have its release taken by the move's own release,
-  // which would lose the click. A press that the player's mouse watch has
-  // stopped AutoPlay with already is taken too, so its release starts
-  // nothing; the button knows it by its time, which its message carries.
+  // which would lose the click. Once stopped at a press, the button takes
+  // every press that began no later than that one (the stop press itself,
+  // when the player's mouse watch stopped AutoPlay before the button saw
+  // it, or one that was on its way behind it), so only a press made after
+  // the stop can start AutoPlay again; the button knows a press by the
+  // time its message carries.
   AutoPlayButton.TakesPress = [this] {
-    if (StopPress.serial != 0 && static_cast<DWORD>(GetMessageTime()) == StopPress.ticks) {
-      StopPress = PlayerPress{};
-      return true;
-    }
+    const DWORD time = static_cast<DWORD>(GetMessageTime());
+    if (BeganBeforeTheStop(time)) return true;
     if (!AutoPlayOn) return false;
     ToggleAutoPlay();
+    StoppedAtPress(time);
     return true;
   };
   SendMessageA(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(MainIcon));

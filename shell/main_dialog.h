@@ -18,6 +18,7 @@
 
 #include "model/engine.h"
 #include "screen/game_screen.h"
+#include "screen/input/own_input_filter.h"
 #include "screen/input/player_mouse.h"
 #include "screen/input/player_mouse_hook.h"
 #include "shell/comrix_display.h"
@@ -116,9 +117,18 @@ class CPellomarDlg : public CSkinDialog, private PlayLoopHost {
   // capture is (a browser holds it while a card of ours is dragged, and
   // the button then never sees the press).
   void OnPlayerPress(int button, unsigned serial);
-  // The press of the player's that stopped AutoPlay by the watch; serial 0
-  // once the button has taken it, or none.
+  // The press of the player's that stopped AutoPlay by the watch, if one
+  // did.
   PlayerPress StopPress;
+  // AutoPlay was stopped at a press, the player's, whose message time is
+  // StopPressTime: until a later press comes, no press starts it again.
+  bool StopAtPress = false;
+  DWORD StopPressTime = 0;
+  void StoppedAtPress(DWORD press_time);
+  // The press of that time began no later than the stop press; a later one
+  // ends the rule.
+  bool BeganBeforeTheStop(DWORD press_time);
+  OwnInputFilter InputFilter;
 
   Engine TheEngine;
   GameScreen Screen;

@@ -27,34 +27,45 @@ std::int64_t CPellomarDlg::LocalTimeSeconds() {
 
 bool CPellomarDlg::PrimaryButtonDown() { return PlayerButtonDown(0); }
 
-namespace {
-int PrimaryPhysicalButton() { return MapButton(0, GetSystemMetrics(SM_SWAPBUTTON) != 0); }
-}  // namespace
-
 bool CPellomarDlg::PrimaryPressHeld(HeldPress* press) {
-  const PlayerMouse& watch = ThePlayerMouse();
-  const int primary = PrimaryPhysicalButton();
-  if (!watch.Watching() || !watch.Down(primary)) return false;
-  const PlayerPress p = watch.LastPress(primary);
-  *press = HeldPress{p.serial, GetTickCount() - p.ticks, p.at};
+  PlayerPress p;
+  if (!ThePlayerMouse().HeldPrimary(&p)) return false;
+  *press = HeldPress{p.serial, PressAge(GetTickCount(), p.ticks), p.at};
   return true;
 }
 
 void CPellomarDlg::WatchPlayerMouse(bool on) {
   // Without the hook the system's button state stands in, as it must.
   if (on) {
+    StopAtPress = false;
     MouseHook.Start(hwnd(), WM_PLAYERPRESS);
   } else {
     MouseHook.Stop();
   }
 }
 
+void CPellomarDlg::StoppedAtPress(DWORD press_time) {
+  StopAtPress = true;
+  StopPressTime = press_time;
+}
+
+bool CPellomarDlg::BeganBeforeTheStop(DWORD press_time) {
+  if (!StopAtPress) return false;
+  if (static_cast<LONG>(press_time - StopPressTime) <= 0) return true;
+  StopAtPress = false;
+  return false;
+}
+
 void CPellomarDlg::OnPlayerPress(int button, unsigned serial) {
-  const PlayerPress press = ThePlayerMouse().LastPress(button);
+  PlayerPress press;
   // A later press of the button has its own message on the way.
-  if (press.serial != serial || button != PrimaryPhysicalButton() || !AutoPlayOn) return;
-  if (WindowFromPoint(press.at) != GetDlgItem(IDC_AUTOPLAY_BUTTON)) return;
+  if (!AutoPlayOn || !ThePlayerMouse().PrimaryPress(button, serial, &press)) return;
+  if (WindowFromPoint(press.at) != GetDlgItem(IDC_AUTOPLAY_BUTTON)) {
+    Loop.OnPlayerPress();
+    return;
+  }
   StopPress = press;
+  StoppedAtPress(press.ticks);
   ToggleAutoPlay();
 }
 

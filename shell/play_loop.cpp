@@ -117,6 +117,7 @@ void PlayLoop::OnTimer(unsigned id) {
     case kHintReadyTimer: OnHintReadyTick(); break;
     case kMoveReadyTimer: OnMoveReadyTick(); break;
     case kAutoPlayReadyTimer: OnAutoPlayReadyTick(); break;
+    case kMouseHoldTimer: OnMouseHoldTick(); break;
     default: break;
   }
 }
@@ -215,12 +216,25 @@ void PlayLoop::OnAutoPlayTick() {
   if (AutoPlayOn) host_.ArmTimer(kAutoPlayTimer, AutoPlayPeriod());
 }
 
+DWORD PressAge(DWORD now, DWORD pressed) {
+  const DWORD age = now - pressed;
+  return static_cast<std::int32_t>(age) < 0 ? 0 : age;
+}
+
+void PlayLoop::OnPlayerPress() { MouseHoldRule(); }
+
+void PlayLoop::OnMouseHoldTick() {
+  host_.StopTimer(kMouseHoldTimer);
+  MouseHoldRule();
+}
+
 void PlayLoop::MouseHoldRule() {
   const DWORD now = host_.TickCount();
-  if (!host_.PrimaryButtonDown() || !AutoPlayOn) {
+  if (!AutoPlayOn || !host_.PrimaryButtonDown()) {
     // The next press is timed from the tick that first finds it, not from
     // this one: a press may begin up to a period later.
     MouseHeld = false;
+    host_.StopTimer(kMouseHoldTimer);
     return;
   }
   const POINT cursor = host_.CursorPos();
@@ -242,10 +256,14 @@ void PlayLoop::MouseHoldRule() {
     MouseHoldPoint = cursor;
     MouseHoldStart = now;
   }
-  if (static_cast<DWORD>(now - MouseHoldStart) >= kMouseHoldTime &&
-      !host_.CursorOverAutoPlayButton()) {
-    ToggleAutoPlay();
+  const DWORD held_for = PressAge(now, MouseHoldStart);
+  if (held_for < kMouseHoldTime) {
+    // The watch knows when the press began: the rule looks again as its
+    // time is up, not at whichever tick comes after that.
+    if (seen) host_.ArmTimer(kMouseHoldTimer, kMouseHoldTime - held_for);
+    return;
   }
+  if (!host_.CursorOverAutoPlayButton()) ToggleAutoPlay();
 }
 
 void PlayLoop::AutoPlayStep() {
@@ -369,6 +387,7 @@ void PlayLoop::ToggleAutoPlay() {
     host_.StopTimer(kAutoPlayTimer);
     host_.StopTimer(kPlayTimeTimer);
     host_.StopTimer(kClockTimer);
+    host_.StopTimer(kMouseHoldTimer);
   }
   if (PlayTime < kPlayTimeNeverStop) AlwaysPlayAgain = true;
   if (starting) {

@@ -41,6 +41,7 @@ enum PlayTimerId : unsigned {
   kHintReadyTimer = 110,      // polls the engine after Show Hint
   kMoveReadyTimer = 111,      // handled, but nothing arms it
   kAutoPlayReadyTimer = 112,  // polls the engine during AutoPlay
+  kMouseHoldTimer = 113,      // once, at a watched hold's third second
 };
 
 constexpr unsigned kTrayDelay = 100;
@@ -57,7 +58,9 @@ constexpr unsigned kPollPeriod = 20;
 constexpr DWORD kPlayHintPatience = 3000;
 // Holding the primary button this long within kMouseHoldRadius px stops
 // AutoPlay, timed from the player's press while the player's mouse is
-// watched, else from the first AutoPlay tick that finds it held.
+// watched (a timer then looks at the hold when its time is up, however far
+// apart the AutoPlay ticks come), else from the first AutoPlay tick that
+// finds it held.
 constexpr DWORD kMouseHoldTime = 3000;
 constexpr float kMouseHoldRadius = 15.0f;
 // Starting AutoPlay lifts the cursor off the button by this much.
@@ -129,9 +132,13 @@ bool PlayTimeLimit(int play_time, unsigned* ms);
 // shows 00:00:00.
 std::string FormatClock(std::int64_t elapsed_seconds);
 
+// How long ago a press stamped `pressed` came, at `now` (tick counts): 0
+// for a stamp a little ahead of the clock, as a record's own time can be.
+DWORD PressAge(DWORD now, DWORD pressed);
+
 // The player's press of the primary button that is held now, as the
 // player's mouse watch saw it: its serial (PlayerPress), how many ms ago it
-// came, and where on the screen.
+// came (PressAge), and where on the screen.
 struct HeldPress {
   unsigned serial = 0;
   DWORD age = 0;
@@ -211,6 +218,10 @@ class PlayLoop {
   void ToggleAutoPlay();
   void OnPlayHint();
   void OnShowHint();
+  // The watch saw the player press the primary button (anywhere but on
+  // STOP, which stops AutoPlay by itself): the hold rule starts its clock
+  // from the press at once.
+  void OnPlayerPress();
 
   // The monitor tick's update while the game is located.
   void UpdateStatus();
@@ -250,6 +261,9 @@ class PlayLoop {
   void OnHintReadyTick();
   void OnMoveReadyTick();
   void OnAutoPlayReadyTick();
+  void OnMouseHoldTick();
+  // Run at each AutoPlay tick, at a press of the player's and when the
+  // hold's timer fires.
   void MouseHoldRule();
   // The quiet rule: Unseen after kQuietPeriods periods without input.
   void LookForUnseenWait();

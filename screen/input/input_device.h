@@ -64,9 +64,14 @@ class InputDevice {
   // any other value the secondary one. It shows ours and the player's
   // alike, and a release of ours only once every low-level hook has seen it.
   virtual bool ButtonDown(int button) = 0;
-  // The player's buttons as the low-level hook sees them while one watches;
-  // null while none does.
-  virtual const PlayerMouse* PlayerWatch() { return nullptr; }
+  // The watch of the player's buttons that the low-level hook feeds, while
+  // one runs (lost or not: PlayerMouse::Trusted tells); null while none
+  // does. The input routines tell it of each button record of ours.
+  virtual PlayerMouse* PlayerWatch() { return nullptr; }
+  // Presses of ours that reached a window of this program, which drops
+  // them: their count so far. A press sent before the call is counted once
+  // the window's queue holds it.
+  virtual unsigned StrayOwnPresses() { return 0; }
   virtual POINT CursorPos() = 0;
 
   // One SendInput call with this one mouse record.

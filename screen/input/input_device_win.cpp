@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/window_helpers.h"
+#include "screen/input/own_input_filter.h"
 #include "screen/input/platform_input_device.h"
 
 bool Win32InputDevice::WindowExists(HWND window) { return IsWindow(window) != FALSE; }
@@ -37,10 +38,12 @@ int Win32InputDevice::DoubleClickWidth() { return GetSystemMetrics(SM_CXDOUBLECL
 int Win32InputDevice::DoubleClickHeight() { return GetSystemMetrics(SM_CYDOUBLECLK); }
 bool Win32InputDevice::ButtonDown(int button) { return IsMouseButtonDown(button); }
 
-const PlayerMouse* Win32InputDevice::PlayerWatch() {
-  const PlayerMouse& watch = ThePlayerMouse();
-  return watch.Watching() ? &watch : nullptr;
+PlayerMouse* Win32InputDevice::PlayerWatch() {
+  PlayerMouse& watch = ThePlayerMouse();
+  return watch.Running() ? &watch : nullptr;
 }
+
+unsigned Win32InputDevice::StrayOwnPresses() { return OwnInputFilter::Stray(); }
 
 POINT Win32InputDevice::CursorPos() {
   POINT p{0, 0};

@@ -44,6 +44,18 @@ DWORD ClickUpFlag(int mapped) {
 DWORD DragDownFlag(int mapped) { return mapped == 0 ? kMouseLeftDown : kMouseRightDown; }
 DWORD DragUpFlag(int mapped) { return mapped == 0 ? kMouseLeftUp : kMouseRightUp; }
 
+bool FlagButton(DWORD flags, int* button, bool* down) {
+  const DWORD flag = flags & ~kMouseMoveAbsolute;
+  for (int b = 0; b < 3; ++b) {
+    if (flag == ClickDownFlag(b) || flag == ClickUpFlag(b)) {
+      *button = b;
+      *down = flag == ClickDownFlag(b);
+      return true;
+    }
+  }
+  return false;
+}
+
 namespace {
 LONG Toward(LONG from, LONG to, LONG step) { return to > from ? from + step : from - step; }
 }  // namespace

@@ -64,6 +64,10 @@ DWORD ClickDownFlag(int mapped);
 DWORD ClickUpFlag(int mapped);
 DWORD DragDownFlag(int mapped);
 DWORD DragUpFlag(int mapped);
+// The physical button (0 left, 1 right, 2 middle) whose press or release
+// the record's flags carry, and whether it presses; false when they carry
+// no button or more than one.
+bool FlagButton(DWORD flags, int* button, bool* down);
 
 // The two waypoints of a drag from a to b with `waypoints` requested: a
 // moved toward b by 1/(n + 2) and 2/(n + 2) of the way (n = waypoints), per

@@ -23,12 +23,26 @@ POINT RandomPointOf(RECT r) { return RandomPointOf(r.left, r.top, r.right, r.bot
 
 unsigned HoldTime(unsigned extra) { return static_cast<unsigned>(RandomOffset(8)) + extra; }
 
+// The watch is told of each button record of ours before it goes out, so
+// that the hook's sight of it can be waited for and read.
+void SendWatched(const MouseRecord& record, DWORD flag) {
+  InputDevice& d = Device();
+  int button = 0;
+  bool down = false;
+  if (PlayerMouse* watch = d.PlayerWatch()) {
+    if (FlagButton(flag, &button, &down)) {
+      watch->Sending(button, down, button == MapButton(0, d.SwappedButtons()), d.Ticks());
+    }
+  }
+  d.SendMouse(record);
+}
+
 // A press or release at the cursor, wherever it is: the bare press and
 // release only.
 void SendButton(DWORD flag) {
   MouseRecord record;
   record.flags = flag;
-  Device().SendMouse(record);
+  SendWatched(record, flag);
 }
 
 // A press or release at a screen point. The record carries the point, so
@@ -37,7 +51,7 @@ void SendButton(DWORD flag) {
 void SendButtonAt(DWORD flag, POINT p) {
   MouseRecord record = MoveRecordTo(p.x, p.y, Device().ScreenWidth(), Device().ScreenHeight());
   record.flags |= flag;
-  Device().SendMouse(record);
+  SendWatched(record, flag);
 }
 
 void MoveTo(POINT p) { MoveCursorTo(p.x, p.y); }
@@ -248,8 +262,9 @@ Withheld LastWithheld() { return Held; }
 
 bool PlayerButtonDown(int button) {
   InputDevice& d = Device();
-  if (const PlayerMouse* watch = d.PlayerWatch()) {
-    return watch->Down(MapButton(button == 0 ? 0 : 1, d.SwappedButtons()));
+  PlayerMouse* watch = d.PlayerWatch();
+  if (watch != nullptr && watch->Trusted(d.Ticks(), d.ButtonDown(0) || d.ButtonDown(1))) {
+    return watch->Down(button == 0 ? watch->Primary() : watch->Secondary());
   }
   while (d.ButtonDown(button)) {
     if (!d.last_release.sent ||

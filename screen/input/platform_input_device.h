@@ -30,7 +30,10 @@ class Win32InputDevice : public InputDevice {
   int DoubleClickHeight() override;
   bool ButtonDown(int button) override;
   // The program's watch (ThePlayerMouse) while the hook runs.
-  const PlayerMouse* PlayerWatch() override;
+  PlayerMouse* PlayerWatch() override;
+  // The own-input filter's count (own_input_filter.h), once it has looked
+  // at what the queue holds.
+  unsigned StrayOwnPresses() override;
   POINT CursorPos() override;
   void SendMouse(const MouseRecord& record) override;
   void SendKeys(const KeyRecord* records, int count) override;

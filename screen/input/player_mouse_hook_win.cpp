@@ -2,6 +2,7 @@
 
 #include <process.h>
 
+#include "base/window_helpers.h"
 #include "screen/input/input_records.h"
 #include "screen/input/mouse_input.h"
 #include "screen/input/player_mouse.h"
@@ -49,20 +50,37 @@ struct StartUp {
   bool hooked;
 };
 
+// Posted to the hook's thread when the watch finds its hook lost.
+constexpr UINT kHookAgain = WM_APP + 1;
+
+HHOOK Install() { return SetWindowsHookExA(WH_MOUSE_LL, SeeRecord, GetModuleHandleA(nullptr), 0); }
+
+// The hook installed again after the system dropped it: the watch starts
+// over from the buttons the system shows held.
+void InstallAgain(HHOOK* hook) {
+  if (*hook != nullptr) UnhookWindowsHookEx(*hook);
+  *hook = Install();
+  if (*hook == nullptr) return;
+  POINT cursor{0, 0};
+  GetCursorPos(&cursor);
+  ThePlayerMouse().Rejoin(IsMouseButtonDown(0), IsMouseButtonDown(1), GetTickCount(), cursor);
+}
+
 unsigned __stdcall RunHook(void* arg) {
   StartUp* start = static_cast<StartUp*>(arg);
   MSG m;
   // The thread's queue, so that the quit message can be posted to it.
   PeekMessageA(&m, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
-  HHOOK hook = SetWindowsHookExA(WH_MOUSE_LL, SeeRecord, GetModuleHandleA(nullptr), 0);
+  HHOOK hook = Install();
   start->hooked = hook != nullptr;
   SetEvent(start->ready);
   if (hook == nullptr) return 1;
   // The hook is called from within GetMessage; nothing else comes here but
-  // the quit message.
+  // the request to install it again and the quit message.
   while (GetMessageA(&m, nullptr, 0, 0) > 0) {
+    if (m.message == kHookAgain) InstallAgain(&hook);
   }
-  UnhookWindowsHookEx(hook);
+  if (hook != nullptr) UnhookWindowsHookEx(hook);
   return 0;
 }
 
@@ -84,7 +102,7 @@ bool PlayerMouseHook::Start(HWND notify, UINT message) {
   NotifyMessage = message;
   // The watch starts before the hook, so that no record the hook sees is
   // overwritten by the state read above.
-  ThePlayerMouse().Begin(held, GetTickCount(), cursor);
+  ThePlayerMouse().Begin(held, GetTickCount(), cursor, MapButton(0, swapped));
   unsigned id = 0;
   const uintptr_t thread = _beginthreadex(nullptr, 0, RunHook, &start, 0, &id);
   if (thread == 0) {
@@ -97,6 +115,7 @@ bool PlayerMouseHook::Start(HWND notify, UINT message) {
   CloseHandle(start.ready);
   thread_ = reinterpret_cast<HANDLE>(thread);
   thread_id_ = id;
+  ThePlayerMouse().OnLost([id] { PostThreadMessageA(id, kHookAgain, 0, 0); });
   if (!start.hooked) {
     WaitForSingleObject(thread_, INFINITE);
     CloseHandle(thread_);
@@ -111,6 +130,7 @@ bool PlayerMouseHook::Start(HWND notify, UINT message) {
 void PlayerMouseHook::Stop() {
   if (!Running()) return;
   ThePlayerMouse().End();
+  ThePlayerMouse().OnLost(nullptr);
   PostThreadMessageA(thread_id_, WM_QUIT, 0, 0);
   WaitForSingleObject(thread_, INFINITE);
   CloseHandle(thread_);

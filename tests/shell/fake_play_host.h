@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/play_settings.h"
 #include "shell/play_loop.h"
 
 class FakePlayHost : public PlayLoopHost {
@@ -109,12 +110,15 @@ class FakePlayHost : public PlayLoopHost {
     watch_changes.push_back(on);
   }
   bool PrimaryPressHeld(HeldPress* press) override;
-  // The player presses the primary button now (the watch sees it).
+  // The player presses the primary button now; the watch sees it and, as
+  // the dialog does with the hook's report, tells the loop while AutoPlay
+  // runs.
   void PlayerPresses() {
     button_down = true;
     pressed_at = now;
     press_point = cursor;
     ++press_serial;
+    if (watching && AutoPlayOn) loop.OnPlayerPress();
   }
   POINT CursorPos() override { return cursor; }
   void MoveCursor(POINT p) override {

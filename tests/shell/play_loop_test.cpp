@@ -239,6 +239,25 @@ TEST_F(PlayLoopTest, AfterAFewQuietPeriodsTheStatusLineSaysWhatTheWindowsShow) {
   }
 }
 
+// A move that a solve produced is played by the poll, with no quiet look
+// after it: the send itself forgets what the windows showed.
+TEST_F(PlayLoopTest, AMoveSentAfterASolveEndsTheWaitTheWindowsShowed) {
+  host.seen_wait = PlayWait::kOtherWindow;
+  host.loop.ToggleAutoPlay();
+  host.Advance(500 + 3 * 1204);
+  ASSERT_EQ(host.slots[kStatusSlot], "Game is covered");
+  host.seen_wait = PlayWait::kNone;
+  host.next_actions = {kActionPlayMove};
+  host.starts_solve = true;
+  host.Advance(1204);  // this step starts a solve
+  ASSERT_TRUE(host.Armed(kAutoPlayReadyTimer));
+  host.starts_solve = false;
+  SolveEnds(POINT{200, 300});
+  host.Advance(20);
+  ASSERT_FALSE(host.Armed(kAutoPlayReadyTimer)) << "the poll played the move";
+  EXPECT_EQ(host.slots[kStatusSlot], "Playing...");
+}
+
 // A move held back says its own reason; the windows are not looked at.
 TEST_F(PlayLoopTest, AMoveHeldBackIsNamedBeforeWhatTheWindowsShow) {
   host.next_actions = {kActionPlayMove};
@@ -875,33 +894,90 @@ TEST_F(PlayLoopTest, AHoldStopsAutoPlayAtThreeSecondsAndNotAMillisecondSooner) {
 
 // While the player's mouse is watched a hold is timed from the player's
 // own press, which may come while a move of ours holds our button down and
-// no tick can see it: AutoPlay stops at the first tick 3 s or more after
-// the press, less than a period later than that.
-TEST_F(PlayLoopTest, AWatchedHoldIsTimedFromThePlayersPress) {
-  const DWORD period = 4 * 301;
-  for (DWORD into_period : {1u, 300u, 1203u}) {
-    SCOPED_TRACE(into_period);
+// no tick can see it, and the rule looks again as its time is up: a hold
+// of 3 s stops AutoPlay at its third second however far apart the ticks
+// come, a shorter one never does. The watch starts with AutoPlay and ends
+// with it.
+TEST_F(PlayLoopTest, AWatchedHoldStopsAutoPlayAtItsThirdSecond) {
+  const struct {
+    const char* name;
+    int speed;
+    DWORD into_period;  // the press comes this long after a tick
+    DWORD hold;
+    bool moved;  // a move of ours took the cursor on meanwhile
+    bool stops;
+  } cases[] = {
+      {"3.3 s between ticks 3 s apart", 10, 400, 3300, false, true},
+      {"3.3 s just after a tick", 10, 1, 3300, false, true},
+      {"3.3 s at speed 4", 4, 700, 3300, false, true},
+      {"3.3 s while our move took the cursor on", 10, 400, 3300, true, true},
+      {"2999 ms", 10, 400, 2999, false, false},
+      {"2999 ms at speed 1", 1, 100, 2999, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     ResetPlayLoopState();
+    PlaySpeed = c.speed;
     FakePlayHost h;
-    h.flags = kBoard;
+    StartOnBoard(h);
     h.next_actions = {kActionPlayMove};
-    h.loop.Start();
     h.loop.ToggleAutoPlay();
     ASSERT_TRUE(h.watching) << "AutoPlay watches the player's mouse";
-    h.Advance(500);
-    h.Advance(into_period);
-    h.PlayerPresses();  // during the move the tick at 0.5 s played
+    h.Advance(kAutoPlayFirstPeriod + c.into_period);
+    h.PlayerPresses();
     const DWORD pressed = h.now;
-    // Our move took the cursor on while the player held the button.
-    h.cursor.x += 200;
-    h.Advance(3 * period);
-    if (AutoPlayOn) h.Advance(period);
-    EXPECT_FALSE(AutoPlayOn);
-    const DWORD stopped = h.FiredAt(kAutoPlayTimer).back();
-    EXPECT_GE(stopped - pressed, kMouseHoldTime);
-    EXPECT_LT(stopped - pressed, kMouseHoldTime + period);
-    EXPECT_FALSE(h.watching) << "the stop ends the watch";
+    if (c.moved) h.cursor.x += 200;
+    h.Advance(c.hold - 1);
+    EXPECT_EQ(AutoPlayOn, !c.stops);
+    h.button_down = false;
+    h.Advance(4 * AutoPlayPeriod());
+    EXPECT_EQ(!AutoPlayOn, c.stops);
+    if (c.stops) {
+      EXPECT_EQ(h.FiredAt(kMouseHoldTimer), (std::vector<DWORD>{pressed + kMouseHoldTime}))
+          << "stopped by the hold's own timer";
+      EXPECT_EQ(h.watch_changes, (std::vector<bool>{true, false})) << "the stop ends the watch";
+    } else {
+      EXPECT_EQ(h.watch_changes, (std::vector<bool>{true}));
+    }
     AutoPlayOn = false;
+  }
+}
+
+// A new press of the player's is a new hold, timed from its own press,
+// though no tick saw the button up between the two.
+TEST_F(PlayLoopTest, ANewPressStartsTheHoldsClockAgain) {
+  PlaySpeed = 10;
+  host.loop.ToggleAutoPlay();
+  host.Advance(kAutoPlayFirstPeriod + 100);
+  host.PlayerPresses();
+  const DWORD first = host.now;
+  host.Advance(1000);
+  host.button_down = false;
+  host.Advance(500);
+  host.PlayerPresses();
+  const DWORD second = host.now;
+  host.now = first + kMouseHoldTime;
+  host.loop.OnTimer(kMouseHoldTimer);
+  EXPECT_TRUE(AutoPlayOn) << "3 s after the first press, 1.5 s after the second";
+  host.Advance(second + kMouseHoldTime - host.now);
+  EXPECT_FALSE(AutoPlayOn) << "3 s after the second press";
+}
+
+// A press the watch stamped a little ahead of the tick count is just made.
+TEST(PressAge, IsNeverNegative) {
+  const struct {
+    DWORD now;
+    DWORD pressed;
+    DWORD age;
+  } cases[] = {
+      {1000, 400, 600},
+      {1000, 1000, 0},
+      {1000, 1010, 0},
+      {5, 0xFFFFFFF0u, 21},
+      {0xFFFFFFF0u, 5, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PressAge(c.now, c.pressed), c.age) << c.now << " " << c.pressed;
   }
 }
 

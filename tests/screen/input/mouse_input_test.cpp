@@ -374,31 +374,95 @@ TEST_F(MouseInput, AReleaseOfOursThatShowsLateIsNotThePlayersButton) {
   }
 }
 
-// The system's state is one bit a button, which the last record set,
-// whoever sent it: a press of the player's during a drag of ours reads up
-// once our release has gone. The watch keeps it, and no press of ours
-// follows until the player lets go.
+// A press of the player's during a drag of ours: the system's state is one
+// bit a button, which our release clears, but the watch keeps the player's
+// press, and no press of ours follows until the player lets go. So it goes
+// with swapped buttons too, whichever button the hook names for the
+// primary one: the watch reads the player's records as it saw ours.
 TEST_F(MouseInput, APressOfThePlayersDuringADragOfOursStaysHeld) {
-  for (bool watched : {false, true}) {
-    SCOPED_TRACE(watched ? "watched" : "system state only");
+  struct Case {
+    const char* name;
+    bool swapped;
+    bool hook_swaps;
+  } cases[] = {
+      {"plain buttons", false, false},
+      {"swapped, the hook sees the physical button", true, false},
+      {"swapped, the hook sees the logical button", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     RecordingDevice d;
     ScopedInputDevice use(d);
     HWND w = d.AddWindow(0, 0, 800, 600);
-    if (watched) d.StartWatch();
+    d.swapped = c.swapped;
+    d.hook_swaps = c.hook_swaps;
+    d.StartWatch();
+    const int primary = c.swapped ? 1 : 0;  // the physical button
     d.on_pause = [&](unsigned ms) {
-      if (ms == 100) d.PlayerButton(0, true);  // on the target, before our release
+      if (ms == 100) d.PlayerButton(primary, true);  // on the target, before our release
     };
     DragPointToPoint(w, POINT{100, 100}, POINT{300, 120}, 0, false, 0, 0, 0, 0, 0);
     d.on_pause = nullptr;
-    EXPECT_EQ(PlayerButtonDown(0), watched);
-    EXPECT_EQ(ClickAt(w, 50, 50, 0, false, 0, 0, 0), !watched);
-    if (watched) {
-      EXPECT_EQ(LastWithheld(), Withheld::kButtonDown);
-      d.PlayerButton(0, false);
-      EXPECT_FALSE(PlayerButtonDown(0));
-      EXPECT_TRUE(ClickAt(w, 50, 50, 0, false, 0, 0, 0)) << "once the player let go";
-    }
+    EXPECT_TRUE(PlayerButtonDown(0));
+    EXPECT_FALSE(PlayerButtonDown(1));
+    PlayerPress held;
+    EXPECT_TRUE(d.watch.HeldPrimary(&held)) << "the hold rule's press";
+    EXPECT_TRUE(d.watch.PrimaryPress(d.watch.Primary(), held.serial, &held))
+        << "the press a stop at the press looks at";
+    EXPECT_FALSE(ClickAt(w, 50, 50, 0, false, 0, 0, 0));
+    EXPECT_EQ(LastWithheld(), Withheld::kButtonDown);
+    d.PlayerButton(primary, false);
+    EXPECT_FALSE(PlayerButtonDown(0));
+    EXPECT_TRUE(ClickAt(w, 50, 50, 0, false, 0, 0, 0)) << "once the player let go";
   }
+}
+
+// A hook the system dropped sees none of our records: once one of ours has
+// gone unseen too long the watch is lost, the system's state decides (a
+// button it shows held past the settle bound is the player's), and the
+// hook is asked back; back, the watch is believed again.
+TEST_F(MouseInput, AWatchWhoseHookStopsSeeingOurRecordsGivesWayToTheSystemsState) {
+  RecordingDevice d;
+  ScopedInputDevice use(d);
+  HWND w = d.AddWindow(0, 0, 800, 600);
+  int asked_back = 0;
+  d.watch.OnLost([&] { ++asked_back; });
+  d.StartWatch();
+  d.hook_sees = false;
+  ASSERT_TRUE(ClickAt(w, 50, 50, 0, false, 0, 0, 0));
+  d.PlayerButton(0, true);  // only the system's state shows it
+  d.ticks += kHookSeenBound;
+  EXPECT_TRUE(PlayerButtonDown(0)) << "the player's held button, the watch lost";
+  EXPECT_EQ(asked_back, 1);
+  EXPECT_FALSE(ClickAt(w, 50, 50, 0, false, 0, 0, 0)) << "no press of ours while it is held";
+  EXPECT_EQ(LastWithheld(), Withheld::kButtonDown);
+
+  d.hook_sees = true;
+  d.watch.Rejoin(true, false, d.ticks, d.cursor);
+  d.PlayerButton(0, false);
+  EXPECT_FALSE(PlayerButtonDown(0));
+  EXPECT_TRUE(d.watch.Watching()) << "back";
+  EXPECT_TRUE(ClickAt(w, 50, 50, 0, false, 0, 0, 0));
+  d.ticks += kHookSeenBound;
+  EXPECT_FALSE(PlayerButtonDown(0));
+  EXPECT_EQ(asked_back, 1) << "nothing owed: not lost again";
+}
+
+// A release of the player's that the hook missed (it was dropped while the
+// button was down) would leave play waiting on a held button for good: the
+// system's state, up for longer than any late record, ends that.
+TEST_F(MouseInput, AReleaseTheHookMissedDoesNotHoldPlayBackForGood) {
+  RecordingDevice d;
+  ScopedInputDevice use(d);
+  HWND w = d.AddWindow(0, 0, 800, 600);
+  d.StartWatch();
+  d.PlayerButton(0, true);
+  d.hook_sees = false;
+  d.PlayerButton(0, false);
+  EXPECT_TRUE(PlayerButtonDown(0)) << "the watch still shows it held";
+  d.ticks += kStateAgreeBound;
+  EXPECT_FALSE(PlayerButtonDown(0));
+  EXPECT_TRUE(ClickAt(w, 50, 50, 0, false, 0, 0, 0));
 }
 
 // --- Two clicks of ours on one place ----------------------------------

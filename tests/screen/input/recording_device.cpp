@@ -10,21 +10,6 @@ LONG PixelOf(LONG d, int extent) {
   return static_cast<LONG>((static_cast<int64_t>(d) * extent) >> 16);
 }
 
-// The physical button a record presses or releases, and whether it
-// presses; false for none.
-bool ButtonOf(DWORD flags, int* button, bool* down) {
-  const DWORD flag = flags & ~kMouseMoveAbsolute;
-  // A click's flags name the physical buttons 0, 1, 2 as left, right, middle.
-  for (int b = 0; b < kPhysicalButtons; ++b) {
-    if (flag == ClickDownFlag(b) || flag == ClickUpFlag(b)) {
-      *button = b;
-      *down = flag == ClickDownFlag(b);
-      return true;
-    }
-  }
-  return false;
-}
-
 const char* ButtonEvent(DWORD flags) {
   switch (flags) {
     case kMouseLeftDown: return "down L";
@@ -101,26 +86,30 @@ bool RecordingDevice::ButtonDown(int button) {
   return (button == 0 ? primary_down : secondary_down) || down_[physical] || shown_late;
 }
 
+int RecordingDevice::HookButton(int physical) const {
+  return hook_swaps && swapped && physical < 2 ? 1 - physical : physical;
+}
+
 void RecordingDevice::PlayerButton(int button, bool down) {
   down_[button] = down;
   own_release_last_[button] = false;
-  watch.Saw(button, down, cursor, ticks, false);
+  if (hook_sees) watch.Saw(HookButton(button), down, cursor, ticks, false);
   log.push_back(std::string("player ") + (down ? "down " : "up ") + std::to_string(button));
 }
 
 void RecordingDevice::StartWatch() {
   const bool none[kPhysicalButtons] = {};
-  watch.Begin(none, ticks, cursor);
+  watch.Begin(none, ticks, cursor, MapButton(0, swapped));
 }
 
 void RecordingDevice::SendMouse(const MouseRecord& record) {
   int button = 0;
   bool down = false;
-  if (ButtonOf(record.flags, &button, &down)) {
+  if (FlagButton(record.flags, &button, &down)) {
     down_[button] = down;
     own_release_last_[button] = !down;
     if (!down) own_release_ticks_[button] = ticks;
-    watch.Saw(button, down, cursor, ticks, true);
+    if (hook_sees) watch.Saw(HookButton(button), down, cursor, ticks, true);
   }
   if (record.flags == kMouseMoveAbsolute) {
     cursor = POINT{PixelOf(record.dx, screen_width), PixelOf(record.dy, screen_height)};

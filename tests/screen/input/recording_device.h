@@ -52,7 +52,8 @@ class RecordingDevice : public InputDevice {
   int DoubleClickWidth() override { return 4; }
   int DoubleClickHeight() override { return 4; }
   bool ButtonDown(int button) override;
-  const PlayerMouse* PlayerWatch() override { return watch.Watching() ? &watch : nullptr; }
+  PlayerMouse* PlayerWatch() override { return watch.Running() ? &watch : nullptr; }
+  unsigned StrayOwnPresses() override { return stray_presses; }
   POINT CursorPos() override { return cursor; }
   void SendMouse(const MouseRecord& record) override;
   void SendKeys(const KeyRecord* records, int count) override;
@@ -68,7 +69,9 @@ class RecordingDevice : public InputDevice {
   // The player presses or releases a physical button (0 left, 1 right) at
   // the cursor: the system's state shows it, and so does a running watch.
   void PlayerButton(int button, bool down);
-  // Starts the watch of the player's mouse, with no button held.
+  // Starts the watch of the player's mouse, with no button held, as the
+  // program's hook starts it: taking the primary button for the one the
+  // swap setting names.
   void StartWatch();
 
   // Every event so far: "move x,y", "down L 12,34" and "up R 12,34" (L, R,
@@ -90,6 +93,13 @@ class RecordingDevice : public InputDevice {
   // button down.
   DWORD release_lag = 0;
   PlayerMouse watch;
+  // What the watch's hook is shown: every record while hook_sees, naming
+  // the physical button its flags or the player's hand press, or with
+  // hook_swaps the logical one (the system swapped it before the hook).
+  bool hook_sees = true;
+  bool hook_swaps = false;
+  // Presses of ours that a window of this program dropped.
+  unsigned stray_presses = 0;
   POINT cursor{0, 0};
   HWND foreground = nullptr;
   DWORD ticks = 1000;
@@ -100,6 +110,8 @@ class RecordingDevice : public InputDevice {
   std::function<void(unsigned)> on_pause;
 
  private:
+  // The button the hook names for a record of this physical one.
+  int HookButton(int physical) const;
   // The system's state of each physical button, and whether the last record
   // that set it was a release of ours, sent when.
   bool down_[kPhysicalButtons] = {};

@@ -54,6 +54,8 @@ class CPellomarDlg : public CSkinDialog, private PlayLoopHost {
   PlayLoop& loop() { return Loop; }
   HICON main_icon() const { return MainIcon; }
   unsigned StopPressSerial() const { return StopPress.serial; }
+  // The message time of the press AutoPlay was last stopped at.
+  DWORD StopPressMessageTime() const { return StopPressTime; }
 
  protected:
   void DoDataExchange(DataExchange& dx) override;

@@ -30,7 +30,9 @@ bool CPellomarDlg::PrimaryButtonDown() { return PlayerButtonDown(0); }
 bool CPellomarDlg::PrimaryPressHeld(HeldPress* press) {
   PlayerPress p;
   if (!ThePlayerMouse().HeldPrimary(&p)) return false;
-  *press = HeldPress{p.serial, PressAge(GetTickCount(), p.ticks), p.at};
+  const POINT now = ThePlayerMouse().Moved();
+  *press = HeldPress{p.serial, PressAge(GetTickCount(), p.ticks), p.at,
+                     POINT{now.x - p.moved.x, now.y - p.moved.y}};
   return true;
 }
 

@@ -237,9 +237,12 @@ void PlayLoop::MouseHoldRule() {
     host_.StopTimer(kMouseHoldTimer);
     return;
   }
-  const POINT cursor = host_.CursorPos();
   HeldPress press;
   const bool seen = host_.PrimaryPressHeld(&press);
+  // The watch knows where the player's own hand took the pointer; without
+  // it the cursor is all there is to go by.
+  const POINT cursor =
+      seen ? POINT{press.at.x + press.moved.x, press.at.y + press.moved.y} : host_.CursorPos();
   if (!MouseHeld || (seen && press.serial != MouseHoldPress)) {
     // A new hold: timed from the player's own press when the watch saw it
     // (it may have begun during a move of ours, which no tick sees).
@@ -250,7 +253,7 @@ void PlayLoop::MouseHoldRule() {
   }
   // A move of ours under way when the hold began took the cursor on (and
   // left it there, as the button was held): the player did not move it.
-  if (sends_ != hold_sends_) MouseHoldPoint = cursor;
+  if (sends_ != hold_sends_ && !seen) MouseHoldPoint = cursor;
   hold_sends_ = sends_;
   if (PointDistance(MouseHoldPoint, cursor) > kMouseHoldRadius) {
     MouseHoldPoint = cursor;

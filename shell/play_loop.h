@@ -143,6 +143,9 @@ struct HeldPress {
   unsigned serial = 0;
   DWORD age = 0;
   POINT at{0, 0};
+  // The player's own moves since the press, which the watch tells from the
+  // moves of ours that take the pointer on.
+  POINT moved{0, 0};
 };
 
 // What the loop needs of the dialog, the game and the platform.

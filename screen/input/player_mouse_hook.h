@@ -27,6 +27,11 @@ class PlayerMouseHook {
   // Ends the watch and removes the hook; nothing when none runs.
   void Stop();
   bool Running() const { return thread_ != nullptr; }
+  // Removes the hook and keeps the watch running, as the system removes a
+  // hook that answered too late without a word; returns once it is gone.
+  // Tests show with it that the watch finds the loss and the hook comes
+  // back.
+  void DropHook();
 
  private:
   HANDLE thread_ = nullptr;

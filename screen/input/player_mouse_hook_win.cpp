@@ -31,7 +31,10 @@ bool ButtonOf(WPARAM message, int* button, bool* down) {
 LRESULT CALLBACK SeeRecord(int code, WPARAM message, LPARAM lp) {
   int button = 0;
   bool down = false;
-  if (code == HC_ACTION && ButtonOf(message, &button, &down)) {
+  if (code == HC_ACTION && message == WM_MOUSEMOVE) {
+    const auto* info = reinterpret_cast<const MSLLHOOKSTRUCT*>(lp);
+    ThePlayerMouse().SawMove(info->pt, info->dwExtraInfo == kOwnInputMark);
+  } else if (code == HC_ACTION && ButtonOf(message, &button, &down)) {
     const auto* info = reinterpret_cast<const MSLLHOOKSTRUCT*>(lp);
     // The record's own time is the one its window message will carry.
     const DWORD ticks = info->time != 0 ? info->time : GetTickCount();
@@ -52,6 +55,8 @@ struct StartUp {
 
 // Posted to the hook's thread when the watch finds its hook lost.
 constexpr UINT kHookAgain = WM_APP + 1;
+// Posted by DropHook, with the event to set once the hook is gone.
+constexpr UINT kDropHook = WM_APP + 2;
 
 HHOOK Install() { return SetWindowsHookExA(WH_MOUSE_LL, SeeRecord, GetModuleHandleA(nullptr), 0); }
 
@@ -79,6 +84,11 @@ unsigned __stdcall RunHook(void* arg) {
   // the request to install it again and the quit message.
   while (GetMessageA(&m, nullptr, 0, 0) > 0) {
     if (m.message == kHookAgain) InstallAgain(&hook);
+    if (m.message == kDropHook) {
+      if (hook != nullptr) UnhookWindowsHookEx(hook);
+      hook = nullptr;
+      SetEvent(reinterpret_cast<HANDLE>(m.lParam));
+    }
   }
   if (hook != nullptr) UnhookWindowsHookEx(hook);
   return 0;
@@ -137,4 +147,14 @@ void PlayerMouseHook::Stop() {
   thread_ = nullptr;
   thread_id_ = 0;
   NotifyWindow = nullptr;
+}
+
+void PlayerMouseHook::DropHook() {
+  if (!Running()) return;
+  HANDLE gone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  if (gone == nullptr) return;
+  if (PostThreadMessageA(thread_id_, kDropHook, 0, reinterpret_cast<LPARAM>(gone))) {
+    WaitForSingleObject(gone, INFINITE);
+  }
+  CloseHandle(gone);
 }

@@ -592,6 +592,34 @@ TEST_F(PlayActions, AMoveThatIsNotPlayedLeavesTheCount) {
   }
 }
 
+// A press of ours that a window of Tarrowin's took instead of the game
+// (the player's hand carried it there as it was queued) played no move:
+// the move is held back for Tarrowin's window and not counted as played.
+TEST_F(PlayActions, APressOfOursThatAWindowOfOursTookPlayedNothing) {
+  struct Case {
+    const char* name;
+    POINT to;
+  } cases[] = {{"a click", {-1, -1}}, {"a drag", {500, 320}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player = ActionPlayer();
+    const RepeatWatch& watch = c.to.x < 0 ? player.Clicks : player.Drags;
+    SetMove(POINT{40, 300}, c.to);
+    player.Play({18}, game);
+    ASSERT_TRUE(player.SentInput);
+    device.on_pause = [&](unsigned) { ++device.stray_presses; };
+    player.Play({18}, game);
+    device.on_pause = nullptr;
+    EXPECT_TRUE(Pressed());
+    EXPECT_FALSE(player.SentInput);
+    EXPECT_EQ(player.Waiting, PlayWait::kOwnWindow);
+    EXPECT_EQ(watch.count, 0) << "not a second play of the move";
+    player.Play({18}, game);
+    EXPECT_TRUE(player.SentInput) << "a stray press earlier is no stray press now";
+    EXPECT_EQ(watch.count, 1);
+  }
+}
+
 // What the windows show when nothing is played: the game window at (200,
 // 100), its page from (204, 199) to (1051, 798) on the screen.
 TEST(WaitSeenInWindows, TheWindowsTellWhyNothingMayBePlayed) {

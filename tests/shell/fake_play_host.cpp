@@ -51,7 +51,7 @@ void FakePlayHost::StopTimer(unsigned id) { timers_.erase(id); }
 
 bool FakePlayHost::PrimaryPressHeld(HeldPress* press) {
   if (!watching || !button_down || press_serial == 0) return false;
-  *press = HeldPress{press_serial, now - pressed_at, press_point};
+  *press = HeldPress{press_serial, PressAge(now, pressed_at), press_point, player_moved};
   return true;
 }
 

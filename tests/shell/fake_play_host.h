@@ -75,6 +75,8 @@ class FakePlayHost : public PlayLoopHost {
   unsigned press_serial = 0;
   DWORD pressed_at = 0;
   POINT press_point{500, 500};
+  // The player's own moves since the press, as the watch tells them.
+  POINT player_moved{0, 0};
   POINT cursor{500, 500};
   bool over_autoplay_button = false;
   std::vector<POINT> cursor_moves;
@@ -117,6 +119,7 @@ class FakePlayHost : public PlayLoopHost {
     button_down = true;
     pressed_at = now;
     press_point = cursor;
+    player_moved = POINT{0, 0};
     ++press_serial;
     if (watching && AutoPlayOn) loop.OnPlayerPress();
   }

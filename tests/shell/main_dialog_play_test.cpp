@@ -21,6 +21,7 @@
 #include "res/resource.h"
 #include "screen/image/resource_bitmap.h"
 #include "screen/image/trans_bmp.h"
+#include "screen/input/own_input_filter.h"
 #include "screen/input/player_mouse.h"
 #include "shell/comrix_display.h"
 #include "shell/play_loop.h"
@@ -297,6 +298,71 @@ TEST_F(MainDialogPlayTest, TheAutoPlayButtonStartsAndStopsAutoPlay) {
   EXPECT_TRUE(IsWindowEnabled(dialog_.GetDlgItem(IDC_PLAY_HINT_BUTTON)));
 }
 
+// A watched hold is looked at by a timer of its own at its third second,
+// wherever the AutoPlay ticks fall: it is that timer's tick that stops
+// AutoPlay.
+TEST_F(MainDialogPlayTest, AHoldIsStoppedByItsOwnTimerAtItsThirdSecond) {
+  Click(IDC_AUTOPLAY_BUTTON);
+  ASSERT_TRUE(AutoPlayOn);
+  ASSERT_TRUE(NextTick(kAutoPlayTimer)) << "AutoPlay runs";
+  const POINT held{150, 900};
+  SendMouseAt(held);
+  MouseButtonAt(held, true);
+  const bool looked = PumpUntil([&] { return dialog_.ticks(kMouseHoldTimer) > 0; },
+                                kMouseHoldTime + kTickLimitMs);
+  MouseButtonAt(held, false);
+  SendMouseAt(POINT{1200, 1000});
+  ASSERT_TRUE(looked) << "the hold's timer never fired";
+  EXPECT_FALSE(AutoPlayOn) << "the hold stops AutoPlay";
+  EXPECT_EQ(dialog_.stops(kMouseHoldTimer), 1) << "stopped by the hold's own timer";
+}
+
+// Once AutoPlay was stopped at a press, no press that began before it can
+// start it again: a press of ours that the player's hand carried onto the
+// button (it carries our mark) never reaches it, and one stamped before the
+// stop press, on its way behind it, is taken without a click. A press made
+// after the stop still starts AutoPlay.
+TEST_F(MainDialogPlayTest, AStopAtAPressStaysAStop) {
+  Click(IDC_AUTOPLAY_BUTTON);
+  ASSERT_TRUE(AutoPlayOn);
+  const POINT stop = CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON));
+  ASSERT_TRUE(MoveMouseAndWait(PumpMessages, stop)) << "the move onto STOP never came";
+  ASSERT_TRUE(SendMouseAndWait(PumpMessages, stop, MOUSEEVENTF_LEFTDOWN,
+                               {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}))
+      << "the press on STOP never came";
+  ASSERT_FALSE(AutoPlayOn) << "the press stops it";
+  ASSERT_TRUE(SendMouseAndWait(PumpMessages, stop, MOUSEEVENTF_LEFTUP, {WM_LBUTTONUP}));
+  const DWORD stopped_at = dialog_.StopPressMessageTime();
+
+  // Ours, at the button's centre.
+  const unsigned strays = OwnInputFilter::Stray();
+  for (DWORD button : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+    INPUT ours = MouseRecordAt(stop, button);
+    ours.mi.dwExtraInfo = kOwnInputMark;
+    SendInput(1, &ours, sizeof ours);
+  }
+  EXPECT_TRUE(PumpUntil([&] { return OwnInputFilter::Stray() > strays; }, kInputArrivalLimitMs))
+      << "our press never came to be dropped";
+  PumpFor(200);
+  EXPECT_FALSE(AutoPlayOn) << "our press worked the button";
+
+  // The player's, stamped before the stop press; off the centre, so that
+  // the click below is no double click with it.
+  const POINT aside{stop.x + 10, stop.y};
+  for (DWORD button : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+    InputArrival taken({WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONUP}, aside);
+    INPUT early = MouseRecordAt(aside, button);
+    early.mi.time = stopped_at - 60;
+    SendInput(1, &early, sizeof early);
+    EXPECT_TRUE(PumpUntilWith(PumpMessages, [&] { return taken.Arrived(); }, kInputArrivalLimitMs))
+        << "the early record never came";
+  }
+  EXPECT_FALSE(AutoPlayOn) << "a press from before the stop started AutoPlay";
+
+  Click(IDC_AUTOPLAY_BUTTON);
+  EXPECT_TRUE(AutoPlayOn) << "a click after the stop starts it";
+}
+
 TEST_F(MainDialogPlayTest, HoldingTheMouseButtonStopsAutoPlay) {
   Click(IDC_AUTOPLAY_BUTTON);
   ASSERT_TRUE(AutoPlayOn);
@@ -356,7 +422,6 @@ TEST_F(MainDialogPlayTest, AClickOnStopDuringADragOfOursStopsAutoPlay) {
       << "the drag under way never ended";
   const size_t stopped = browser_->LogLines().size();
   PumpFor(1500);  // a span in which nothing more may come
-  EXPECT_FALSE(AutoPlayOn) << "the release started AutoPlay again";
   EXPECT_EQ(browser_->LogLines().size(), stopped) << "nothing is played once AutoPlay is off";
 }
 

@@ -51,17 +51,17 @@ class TestMainDialog : public CPellomarDlg {
   DWORD tick_offset = 0;
   bool ended = false;
 
-  // Ticks of the timer handled so far.
-  int ticks(unsigned id) const {
-    auto found = ticks_.find(id);
-    return found != ticks_.end() ? found->second : 0;
-  }
+  // Ticks of the timer handled so far, and those that stopped AutoPlay.
+  int ticks(unsigned id) const { return Count(ticks_, id); }
+  int stops(unsigned id) const { return Count(stops_, id); }
 
  protected:
   DWORD TickCount() override { return GetTickCount() + tick_offset; }
   void OnTimer(UINT_PTR id) override {
+    const bool on = AutoPlayOn;
     CPellomarDlg::OnTimer(id);
     ++ticks_[static_cast<unsigned>(id)];
+    if (on && !AutoPlayOn) ++stops_[static_cast<unsigned>(id)];
   }
   void OnCancel() override {
     ended = true;
@@ -69,7 +69,12 @@ class TestMainDialog : public CPellomarDlg {
   }
 
  private:
+  static int Count(const std::map<unsigned, int>& counts, unsigned id) {
+    auto found = counts.find(id);
+    return found != counts.end() ? found->second : 0;
+  }
   std::map<unsigned, int> ticks_;
+  std::map<unsigned, int> stops_;
 };
 
 // Pumps for ms milliseconds.

@@ -905,14 +905,17 @@ TEST_F(PlayLoopTest, AWatchedHoldStopsAutoPlayAtItsThirdSecond) {
     DWORD into_period;  // the press comes this long after a tick
     DWORD hold;
     bool moved;  // a move of ours took the cursor on meanwhile
+    int hand;    // px the player's own hand moved the pointer
     bool stops;
   } cases[] = {
-      {"3.3 s between ticks 3 s apart", 10, 400, 3300, false, true},
-      {"3.3 s just after a tick", 10, 1, 3300, false, true},
-      {"3.3 s at speed 4", 4, 700, 3300, false, true},
-      {"3.3 s while our move took the cursor on", 10, 400, 3300, true, true},
-      {"2999 ms", 10, 400, 2999, false, false},
-      {"2999 ms at speed 1", 1, 100, 2999, false, false},
+      {"3.3 s between ticks 3 s apart", 10, 400, 3300, false, 0, true},
+      {"3.3 s just after a tick", 10, 1, 3300, false, 0, true},
+      {"3.3 s at speed 4", 4, 700, 3300, false, 0, true},
+      {"3.3 s while our move took the cursor on", 10, 400, 3300, true, 0, true},
+      {"3.3 s, the hand within 15 px", 10, 400, 3300, false, 15, true},
+      {"3.3 s, the hand 16 px away", 10, 400, 3300, false, 16, false},
+      {"2999 ms", 10, 400, 2999, false, 0, false},
+      {"2999 ms at speed 1", 1, 100, 2999, false, 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -927,6 +930,7 @@ TEST_F(PlayLoopTest, AWatchedHoldStopsAutoPlayAtItsThirdSecond) {
     h.PlayerPresses();
     const DWORD pressed = h.now;
     if (c.moved) h.cursor.x += 200;
+    h.player_moved.y = c.hand;
     h.Advance(c.hold - 1);
     EXPECT_EQ(AutoPlayOn, !c.stops);
     h.button_down = false;

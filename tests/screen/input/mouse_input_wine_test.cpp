@@ -353,3 +353,53 @@ TEST_F(RealInput, TheWatchKnowsThePlayersButtonFromOurs) {
   hook.Stop();
   EXPECT_FALSE(watch.Watching());
 }
+
+// With swapped buttons our press of the primary button is a right one, and
+// the hook may name it either way: the watch reads the player's primary
+// button as it saw ours, so a press of it holds our input back.
+TEST_F(RealInput, TheWatchReadsThePrimaryButtonAsItSawOursWithSwappedButtons) {
+  SwapMouseButton(TRUE);
+  PlayerMouseHook hook;
+  ASSERT_TRUE(hook.Start(nullptr, 0)) << "the low-level mouse hook could not be installed";
+  const PlayerMouse& watch = ThePlayerMouse();
+  EXPECT_TRUE(ClickAt(log.handle(), 57, 33, 0, false, 0, 0, 0));
+  const POINT held{kLeft + 300, kTop + 250};
+  SendMouseAt(held, MOUSEEVENTF_RIGHTDOWN);  // the player's primary button, swapped
+  PlayerPress press;
+  ASSERT_TRUE(PumpUntilWith(PumpMessages, [&] { return watch.HeldPrimary(&press); }, 5000))
+      << "the watch never saw the player's press of the primary button (it names "
+      << watch.Primary() << " primary)";
+  EXPECT_EQ(press.at.x, held.x);
+  EXPECT_TRUE(PlayerButtonDown(0));
+  EXPECT_FALSE(PlayerButtonDown(1));
+  EXPECT_FALSE(ClickAt(log.handle(), 57, 33, 0, false, 0, 0, 0));
+  EXPECT_EQ(LastWithheld(), Withheld::kButtonDown);
+  SendMouseAt(held, MOUSEEVENTF_RIGHTUP);
+  EXPECT_TRUE(PumpUntilWith(PumpMessages, [&] { return !PlayerButtonDown(0); }, 5000));
+  hook.Stop();
+}
+
+// A hook the system dropped sees none of our records: the watch finds it
+// lost once one of ours has gone unseen too long, the system's state then
+// shows the player's held button, and the hook comes back and sees the
+// player let go.
+TEST_F(RealInput, AWatchWhoseHookWasDroppedFindsItLostAndHasItBack) {
+  PlayerMouseHook hook;
+  ASSERT_TRUE(hook.Start(nullptr, 0)) << "the low-level mouse hook could not be installed";
+  const PlayerMouse& watch = ThePlayerMouse();
+  hook.DropHook();
+  EXPECT_TRUE(ClickAt(log.handle(), 57, 33, 0, false, 0, 0, 0)) << "not yet known lost";
+  const POINT held{kLeft + 300, kTop + 250};
+  SendMouseAt(held, MOUSEEVENTF_LEFTDOWN);  // the player's, which no hook sees
+  const DWORD limit = kHookSeenBound + kOwnReleaseSettle + 5000;
+  EXPECT_TRUE(PumpUntilWith(PumpMessages, [&] { return PlayerButtonDown(0); }, limit))
+      << "the player's held button never counted";
+  EXPECT_TRUE(PumpUntilWith(PumpMessages, [&] { return watch.Watching() && watch.Down(0); }, 5000))
+      << "the hook never came back with the held button";
+  SendMouseAt(held, MOUSEEVENTF_LEFTUP);
+  EXPECT_TRUE(PumpUntilWith(PumpMessages, [&] { return !watch.Down(0); }, 5000))
+      << "the hook that came back never saw the release";
+  EXPECT_FALSE(PlayerButtonDown(0));
+  hook.Stop();
+}
+

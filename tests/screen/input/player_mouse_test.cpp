@@ -181,4 +181,19 @@ TEST(PlayerMouse, ARejoinedWatchTakesTheHeldButtonsUnlessOursMayShow) {
   }
 }
 
+// The player's hand moves the pointer from wherever it is, ours having
+// taken it on or not: only the player's own moves add up.
+TEST(PlayerMouse, OnlyThePlayersOwnMovesAddUp) {
+  PlayerMouse watch;
+  watch.Begin(kNoneHeld, 0, POINT{100, 100}, 0);
+  const PlayerPress press = watch.Saw(0, true, POINT{100, 100}, 10, false);
+  watch.SawMove(POINT{400, 300}, true);   // ours, while the player holds
+  watch.SawMove(POINT{405, 298}, false);  // the hand, from there
+  watch.SawMove(POINT{600, 600}, true);
+  watch.SawMove(POINT{601, 600}, false);
+  const POINT moved = watch.Moved();
+  EXPECT_EQ(moved.x - press.moved.x, 6);
+  EXPECT_EQ(moved.y - press.moved.y, -2);
+}
+
 }  // namespace

@@ -217,6 +217,71 @@ TEST_F(RealInput, APopupTheWindowOwnsIsNotTheWindow) {
   DestroyWindow(popup);
 }
 
+// The windows over a window, as the z-order has them: visible ones above
+// its root, the one on top first; hidden and minimised ones, and those
+// below, do not show.
+TEST_F(RealInput, TheStackListsTheVisibleWindowsAboveTheRootTopFirst) {
+  test_windows::WindowSpec spec;
+  spec.chrome = true;
+  spec.left = 120;
+  spec.top = 120;
+  spec.render_width = 300;
+  spec.render_height = 200;
+  test_windows::TestWindow below(spec);  // not top-most: under every log window
+  LoggingWindow middle(150, 150, 100, 100);
+  auto top_most_popup = [](int left, int top, int show) {
+    HWND w = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP | WS_CAPTION,
+                             left, top, 80, 60, nullptr, nullptr, GetModuleHandleA(nullptr),
+                             nullptr);
+    if (show != SW_HIDE) ShowWindow(w, show);
+    SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return w;
+  };
+  struct Popup {
+    HWND w;
+    ~Popup() { DestroyWindow(w); }
+  };
+  const Popup hidden_popup{top_most_popup(160, 160, SW_HIDE)};
+  const Popup minimised_popup{top_most_popup(170, 170, SW_SHOWMINNOACTIVE)};
+  const HWND hidden = hidden_popup.w, minimised = minimised_popup.w;
+  LoggingWindow top(300, 200, 100, 100);
+  ASSERT_TRUE(IsIconic(minimised));
+  Win32InputDevice real;
+
+  // Of the windows this test made, in the order the stack gives them.
+  auto listed = [&](const WindowStack& stack) {
+    std::vector<HWND> ours;
+    for (const WindowAbove& w : stack.above) {
+      for (HWND mine : {log.handle(), middle.handle(), top.handle(), hidden, minimised,
+                        below.get()}) {
+        if (w.window != mine) continue;
+        ours.push_back(mine);
+        EXPECT_TRUE(w.own) << "a window of this program";
+        RECT r;
+        GetWindowRect(mine, &r);
+        EXPECT_TRUE(r.left == w.rect.left && r.top == w.rect.top && r.right == w.rect.right &&
+                    r.bottom == w.rect.bottom);
+      }
+    }
+    return ours;
+  };
+  const WindowStack of_log = real.StackAbove(log.handle());
+  RECT log_rect;
+  GetWindowRect(log.handle(), &log_rect);
+  EXPECT_EQ(of_log.rect.left, log_rect.left);
+  EXPECT_EQ(of_log.rect.bottom, log_rect.bottom);
+  EXPECT_EQ(listed(of_log), (std::vector<HWND>{top.handle(), middle.handle()}));
+  // The page's child stands for its root: what lies above the browser.
+  const WindowStack of_page = real.StackAbove(below.render());
+  RECT page = below.RenderRect();
+  EXPECT_EQ(of_page.rect.left, page.left) << "the child's own rectangle";
+  EXPECT_EQ(of_page.rect.top, page.top) << "the child's own rectangle";
+  EXPECT_EQ(listed(of_page), (std::vector<HWND>{top.handle(), middle.handle(), log.handle()}));
+  HWND gone = top_most_popup(180, 180, SW_SHOWNOACTIVATE);
+  DestroyWindow(gone);
+  EXPECT_TRUE(real.StackAbove(gone).above.empty()) << "a window gone";
+}
+
 TEST_F(RealInput, ButtonZeroIsThePrimaryButtonWithOrWithoutSwappedButtons) {
   struct Case {
     int button;

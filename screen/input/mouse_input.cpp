@@ -97,14 +97,37 @@ bool Press(HWND window, DWORD down, DWORD up, POINT p, bool completes_double, Pr
   return true;
 }
 
+// The screen point of the window that shows now nearest its window point
+// p, from the rectangles of the windows over it; false when none shows.
+bool ShowingPointNear(HWND window, POINT p, POINT* screen) {
+  InputDevice& d = Device();
+  const WindowStack stack = d.StackAbove(window);
+  std::vector<RECT> covers;
+  for (const WindowAbove& w : stack.above) covers.push_back(w.rect);
+  const RECT shown = RectsCommon(stack.rect, RECT{0, 0, d.ScreenWidth(), d.ScreenHeight()});
+  POINT s{0, 0};
+  if (!UncoveredPointNearest(shown, covers, d.WindowToScreen(window, p), &s)) return false;
+  // A window's shape or a window the stack does not list can still hold
+  // the point: it is checked as every release is.
+  const POINT corner = d.WindowToScreen(window, POINT{0, 0});
+  if (LandingAt(window, POINT{s.x - corner.x, s.y - corner.y}) != Withheld::kNothing) return false;
+  *screen = s;
+  return true;
+}
+
 // The release of a press at window point p: there when it shows the
 // window, else back at the press point when that does (a drag dropped where
-// it began), else where the press went, whose window took the press.
-// Returns why it did not go to p: kNothing when it did.
+// it began), else at the point of the window that still shows nearest the
+// press point (the card most likely falls back on its own pile), else,
+// with nothing of the window showing, where the press went, whose window
+// took the press. A release on another window would leave the game with
+// its button down. Returns why it did not go to p: kNothing when it did.
 Withheld ReleaseAt(const Pressed& pressed, POINT p) {
   POINT s{0, 0};
   const Withheld at_p = LandingAt(pressed.window, p, &s);
-  if (at_p != Withheld::kNothing && LandingAt(pressed.window, pressed.point, &s) != Withheld::kNothing) {
+  if (at_p != Withheld::kNothing &&
+      LandingAt(pressed.window, pressed.point, &s) != Withheld::kNothing &&
+      !ShowingPointNear(pressed.window, pressed.point, &s)) {
     s = pressed.screen;
   }
   SendButtonAt(pressed.up, s);

@@ -21,9 +21,11 @@
 // (PlayerButtonDown), and the routine sends no further button record; a
 // drag whose release point would miss the window is not started. A release
 // that fails the check after its press was sent goes back to the press
-// point when that still shows the window, else where the press went: a
-// button is never left down; such a drag did not reach its target and
-// counts as withheld, for the target's reason. The cursor is not put back
+// point when that still shows the window, else to the point of the window
+// that still shows nearest the press point (InputDevice::StackAbove), else,
+// when nothing of it shows, where the press went: a button is never left
+// down; such a drag did not reach its target and counts as withheld, for
+// the target's reason. The cursor is not put back
 // while the player holds a button. Such a routine returns false when the
 // window no longer exists or its input was withheld, true when all of it
 // was sent where it was meant to go; LastWithheld says why.

@@ -392,7 +392,9 @@ TEST_F(PlayActions, WhyNothingWasPlayedIsKept) {
 
 // The game window moves while a drag is under way: the release goes to the
 // target where it lies now, or back to the card when something covers the
-// target there, or where the press went when the card is covered too.
+// target there, or to the game's pixel that still shows nearest the card
+// when that is covered too, or where the press went when nothing of the
+// game shows.
 // Only a release on the target plays the move: a card dropped back, or
 // where the press went, is held back for the target's reason, and the
 // repeat watch does not count it.
@@ -406,8 +408,10 @@ TEST_F(PlayActions, ADragFollowsTheWindowThatMovesDuringIt) {
       {"onto the target where it lies now", {}, "up L 752,442", PlayWait::kNone},
       {"back on the card when the target is covered", {740, 430, 760, 450}, "up L 287,417",
        PlayWait::kOtherWindow},
-      {"where the press went when both are covered", {200, 380, 800, 460}, "up L 237,397",
+      {"just above the cover when both are covered", {200, 380, 800, 460}, "up L 287,379",
        PlayWait::kOtherWindow},
+      {"where the press went when nothing of the game shows", {0, 0, 1920, 1080},
+       "up L 237,397", PlayWait::kOtherWindow},
   };
   for (const Case& c : cases) {
     device.log.clear();

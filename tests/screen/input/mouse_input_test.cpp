@@ -290,6 +290,56 @@ TEST_F(MouseInput, CursorMovesCanReturn) {
   EXPECT_TRUE(SameSequence(device.log, Lines{"move 311,211"}));
 }
 
+// A window opens over a drag's target and its press point before the
+// release: the release goes to the window's pixel that still shows nearest
+// the press point, on the screen, or where the press went when nothing of
+// the window shows; the drag missed its target either way. The window
+// lies at (300, 200); the press goes to (400, 300), the target is (600,
+// 320).
+TEST_F(MouseInput, AReleaseWithTargetAndPressPointCoveredGoesWhereTheWindowShows) {
+  struct Case {
+    const char* name;
+    RECT cover;  // opens on top before the release
+    bool own;
+    POINT window_at;  // where the window lies by then
+    std::string release;
+    Withheld why;
+  } cases[] = {
+      {"another window over both", {350, 250, 650, 350}, false, {300, 200}, "up L 400,350",
+       Withheld::kOtherWindow},
+      {"Tarrowin's window over both", {350, 250, 650, 350}, true, {300, 200}, "up L 400,350",
+       Withheld::kOwnWindow},
+      {"a window over all of it", {0, 0, 1920, 1080}, false, {300, 200}, "up L 400,300",
+       Withheld::kOtherWindow},
+      {"both off the screen with the window: its nearest pixel on the screen", {0, 0, 1, 1},
+       false, {-350, 200}, "up L 0,300", Withheld::kOffScreen},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    device.MoveWindowTo(moved, 300, 200);
+    HWND cover = nullptr;
+    device.on_pause = [&](unsigned ms) {
+      if (ms != 100) return;  // on the target, before the release
+      device.MoveWindowTo(moved, c.window_at.x, c.window_at.y);
+      const RECT& r = c.cover;
+      cover = device.AddWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
+      if (c.own) device.MakeOwn(cover);
+      device.PutOnTop(cover);
+    };
+    EXPECT_FALSE(
+        DragPointToPoint(moved, POINT{100, 100}, POINT{300, 120}, 0, false, 0, 0, 0, 0, 0))
+        << c.name;
+    device.on_pause = nullptr;
+    EXPECT_EQ(LastWithheld(), c.why) << c.name << ": the target's reason";
+    Lines buttons;
+    for (const std::string& line : device.Sent()) {
+      if (line.rfind("move", 0) != 0) buttons.push_back(line);
+    }
+    EXPECT_TRUE(SameSequence(buttons, Lines{"down L 400,300", c.release})) << c.name;
+    device.RemoveWindow(cover);
+  }
+}
+
 TEST_F(MouseInput, AWindowThatIsGoneGetsNothing) {
   HWND gone = device.AddWindow(0, 0, 100, 100);
   device.RemoveWindow(gone);

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,32 @@ TEST_F(RealInput, TheStackListsTheVisibleWindowsAboveTheRootTopFirst) {
   HWND gone = top_most_popup(180, 180, SW_SHOWNOACTIVATE);
   DestroyWindow(gone);
   EXPECT_TRUE(real.StackAbove(gone).above.empty()) << "a window gone";
+}
+
+// A window opens over a drag's target and its press point before the
+// release: the release goes to the game window's pixel nearest the press
+// point that still shows, not to the window that opened.
+TEST_F(RealInput, AReleaseWithTargetAndPressPointCoveredStaysOnTheWindow) {
+  std::unique_ptr<LoggingWindow> cover;
+  device.draws.clear();
+  device.pauses = 0;
+  device.on_pause = [&](int pauses) {
+    // The pause on the target, before the hold and the release.
+    if (pauses == 5) cover = std::make_unique<LoggingWindow>(150, 150, 300, 100);
+  };
+  EXPECT_FALSE(DragPointToPoint(log.handle(), POINT{100, 100}, POINT{300, 120}, 0, true, 50, 50, 0,
+                                0, 0));
+  device.on_pause = nullptr;
+  EXPECT_EQ(LastWithheld(), Withheld::kOwnWindow) << "the target's reason";
+  // (200, 200) and (400, 220) on the screen lie under the cover; the
+  // nearest pixel left showing is (200, 250), just below it.
+  EXPECT_TRUE(SameSequence(log.Take(7), Lines{"move 100,100", "ldown 100,100", "move 200,110",
+                                              "move 301,119", "move 300,120", "move 100,150",
+                                              "lup 100,150"}));
+  ASSERT_NE(cover, nullptr);
+  for (const std::string& line : cover->Take(1, 300)) {
+    EXPECT_EQ(line.rfind("move", 0), 0u) << "the cover got " << line;
+  }
 }
 
 TEST_F(RealInput, ButtonZeroIsThePrimaryButtonWithOrWithoutSwappedButtons) {

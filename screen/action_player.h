@@ -90,14 +90,6 @@ class ActionPlayer {
   void Withhold(PlayWait why) { Waiting = why; }
 };
 
-// Why nothing may be played, as far as the windows show it, in this order:
-// the game not located; its area (PlayedGame::Area) reaching off the
-// primary screen; a window of Tarrowin's, or another window, over a part
-// of the area (looked for every kCoverProbeStep px across it); the game
-// window not in front. kNone when none of these shows.
-PlayWait WaitSeenInWindows(PlayedGame& game);
-constexpr int kCoverProbeStep = 16;
-
 // The box (x-3, y-3, x+3, y+3) around a move point: its clicks and drag
 // ends land from x-3 to x+2 and from y-3 to y+2.
 RECT MoveBox(POINT p);

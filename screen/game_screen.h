@@ -12,6 +12,7 @@
 #include "model/action_list.h"
 #include "screen/action_player.h"
 #include "screen/glyph/text_recog.h"
+#include "screen/window_wait.h"
 
 struct ElementFound;
 struct TileGridParams;
@@ -139,7 +140,7 @@ class GameScreen {
   // dispatch messages, so the caller's handlers may run inside it.
   bool PlayActions(const ActionList& list);
   // Why nothing may be played as far as the windows show it
-  // (WaitSeenInWindows of action_player.h).
+  // (WindowWaits::Seen of window_wait.h), over GameArea.
   PlayWait WaitSeenInWindows();
   // Where the game's screens are drawn: the render area of a browser that
   // shows its page in a render child (Chrome), else the window's client
@@ -147,6 +148,8 @@ class GameScreen {
   RECT GameArea() const;
   // Keeps LastPlayedPoint and MoveRepeatCount from list to list.
   ActionPlayer Player;
+  // The last judgement of the windows over the game.
+  WindowWaits Waits;
 
   // --- Members ----------------------------------------------------------
 

@@ -25,5 +25,5 @@ bool GameScreen::PlayActions(const ActionList& list) {
 
 PlayWait GameScreen::WaitSeenInWindows() {
   LocatedGame game(*this);
-  return ::WaitSeenInWindows(game);
+  return Waits.Seen(game);
 }

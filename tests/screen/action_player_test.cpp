@@ -596,65 +596,6 @@ TEST_F(PlayActions, AMoveThatIsNotPlayedLeavesTheCount) {
   }
 }
 
-// What the windows show when nothing is played: the game window at (200,
-// 100), its page from (204, 199) to (1051, 798) on the screen.
-TEST(WaitSeenInWindows, TheWindowsTellWhyNothingMayBePlayed) {
-  struct Scene {
-    RecordingDevice& d;
-    HWND window;
-    FakeGame& game;
-    void Own(int left, int top, int w, int h) {
-      HWND own = d.AddWindow(left, top, w, h);
-      d.MakeOwn(own);
-      d.PutOnTop(own);
-    }
-    void Other(int left, int top, int w, int h) { d.PutOnTop(d.AddWindow(left, top, w, h)); }
-  };
-  struct Case {
-    const char* name;
-    std::function<void(Scene&)> arrange;
-    PlayWait seen;
-  } cases[] = {
-      {"all in view", [](Scene&) {}, PlayWait::kNone},
-      {"not located", [](Scene& s) { s.game.valid = false; }, PlayWait::kNotLocated},
-      {"the page's left edge off the screen", [](Scene& s) { s.d.MoveWindowTo(s.window, -5, 100); },
-       PlayWait::kOffScreen},
-      {"the window's frame past the left edge, its page not",
-       [](Scene& s) { s.d.MoveWindowTo(s.window, -4, 100); }, PlayWait::kNone},
-      {"the page's last row off the bottom",
-       [](Scene& s) { s.d.MoveWindowTo(s.window, 200, 1080 - 698); }, PlayWait::kOffScreen},
-      {"the page's last row on the bottom row",
-       [](Scene& s) { s.d.MoveWindowTo(s.window, 200, 1079 - 698); }, PlayWait::kNone},
-      {"Tarrowin's window over the stock", [](Scene& s) { s.Own(280, 280, 60, 60); },
-       PlayWait::kOwnWindow},
-      {"Tarrowin's window over the page's last pixel", [](Scene& s) { s.Own(1051, 798, 1, 1); },
-       PlayWait::kOwnWindow},
-      {"another window over a corner", [](Scene& s) { s.Other(1000, 750, 100, 100); },
-       PlayWait::kOtherWindow},
-      {"another window and Tarrowin's: Tarrowin's is named",
-       [](Scene& s) {
-         s.Other(204, 199, 30, 30);
-         s.Own(900, 700, 40, 40);
-       },
-       PlayWait::kOwnWindow},
-      {"a cover smaller than the probe step, between probes",
-       [](Scene& s) { s.Other(205, 200, kCoverProbeStep - 1, kCoverProbeStep - 1); },
-       PlayWait::kNone},
-      {"another window in front, nothing over the page",
-       [](Scene& s) { s.d.foreground = s.d.AddWindow(1300, 0, 100, 100); }, PlayWait::kNotInFront},
-  };
-  for (const Case& c : cases) {
-    RecordingDevice d;
-    ScopedInputDevice use(d);
-    HWND window = d.AddWindow(kLeft, kTop, 864, 700);
-    FakeGame game(d, window);
-    Scene scene{d, window, game};
-    c.arrange(scene);
-    EXPECT_EQ(WaitSeenInWindows(game), c.seen) << c.name;
-    EXPECT_TRUE(d.Sent().empty()) << c.name << ": looking sends nothing";
-  }
-}
-
 TEST_F(PlayActions, GivingUpWithReloadClicksBelowTheButtonThenPressesF5) {
   win3inarow = true;
   device.Draws({4});

@@ -31,8 +31,9 @@ class PlayedGame {
   virtual int State() = 0;
   // Screen element k's rectangle in game-window coordinates, inclusive.
   virtual RECT ElementRect(int k) = 0;
-  // Where the game's screens are drawn (a browser's page), in game-window
-  // coordinates, inclusive.
+  // The located game's rectangle: what the game shows of the screen it is
+  // on, around the game origin (GameScreen::GameRect), not the browser's
+  // page around it; in game-window coordinates, inclusive.
   virtual RECT Area() = 0;
 };
 

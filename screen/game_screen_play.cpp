@@ -11,7 +11,7 @@ class LocatedGame : public PlayedGame {
   HWND Window() override { return screen_.GameWindow; }
   int State() override { return ScreenState; }
   RECT ElementRect(int k) override { return screen_.ElementRects[k]; }
-  RECT Area() override { return screen_.GameArea(); }
+  RECT Area() override { return screen_.GameRect(); }
 
  private:
   GameScreen& screen_;

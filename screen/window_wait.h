@@ -34,8 +34,8 @@ PlayWait WaitInGeometry(const WaitGeometry& g);
 class WindowWaits {
  public:
   // In this order: the game not located (or its window gone); the
-  // geometry's verdict over PlayedGame::Area; the game window not in
-  // front. kNone when none of
+  // geometry's verdict over the located game's rectangle
+  // (PlayedGame::Area); the game window not in front. kNone when none of
   // these shows. A game without a rectangle has no geometry to judge.
   PlayWait Seen(PlayedGame& game);
 

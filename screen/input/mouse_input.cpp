@@ -153,6 +153,18 @@ bool WindowGone(HWND window) {
   return true;
 }
 
+// Input whose press (and, for a drag, whose target) would not land on the
+// window now is withheld before the cursor moves: nothing waits for a
+// press that cannot go, so a wait costs the caller nothing. Each record is
+// still checked as it is sent.
+bool LandsNow(HWND window, POINT p) {
+  const Withheld landing = LandingAt(window, p);
+  return landing == Withheld::kNothing || Withhold(landing);
+}
+bool DragLandsNow(HWND window, POINT a, POINT b) {
+  return LandsNow(window, b) && LandsNow(window, a);
+}
+
 void RememberCursor(Start& s, bool restore) {
   if (restore) s.cursor = Device().CursorPos();
 }
@@ -235,7 +247,7 @@ bool DragThrough(HWND window, POINT a, const POINT* via, int count, POINT b, int
                  bool restore, unsigned stepDelay, unsigned restoreDelay, unsigned holdExtra,
                  unsigned preDelay) {
   Start s = Begin(button);
-  if (WindowGone(window)) return false;
+  if (WindowGone(window) || !DragLandsNow(window, a, b)) return false;
   RememberCursor(s, restore);
   MoveTo(OnScreen(window, a));
   Device().Pause(preDelay);
@@ -295,7 +307,7 @@ void MoveCursorTo(int x, int y) {
 bool MouseClick(HWND window, int x, int y, int button, bool restore, bool twice,
                 unsigned restoreDelay, unsigned preDelay, unsigned holdExtra) {
   Start s = Begin(button);
-  if (WindowGone(window)) return false;
+  if (WindowGone(window) || !LandsNow(window, POINT{x, y})) return false;
   RememberCursor(s, restore);
   bool sent = ClickPoint(window, POINT{x, y}, s.mapped, twice, preDelay, holdExtra);
   PutCursorBack(s, restore, restoreDelay);
@@ -307,7 +319,7 @@ bool MouseClickInRect(HWND window, int left, int top, int right, int bottom, int
                       unsigned holdExtra) {
   Start s = Begin(button);
   POINT p = RandomPointOf(left, top, right, bottom);
-  if (WindowGone(window)) return false;
+  if (WindowGone(window) || !LandsNow(window, p)) return false;
   RememberCursor(s, restore);
   bool sent = ClickPoint(window, p, s.mapped, twice, preDelay, holdExtra);
   PutCursorBack(s, restore, restoreDelay);
@@ -341,9 +353,10 @@ bool DragRectToRect(HWND window, RECT a, RECT b, int button, bool restore, unsig
                     unsigned afterPressDelay) {
   Start s = Begin(button);
   if (WindowGone(window)) return false;
-  RememberCursor(s, restore);
   POINT pa = RandomPointOf(a);
   POINT pb = RandomPointOf(b);
+  if (!DragLandsNow(window, pa, pb)) return false;
+  RememberCursor(s, restore);
   bool sent = DragBetween(window, s, pa, pb, holdExtra, preDelay, waypoints, afterPressDelay);
   PutCursorBack(s, restore, restoreDelay);
   return sent;
@@ -353,7 +366,7 @@ bool DragPointToPoint(HWND window, POINT a, POINT b, int button, bool restore,
                       unsigned restoreDelay, unsigned holdExtra, unsigned preDelay,
                       BYTE waypoints, unsigned afterPressDelay) {
   Start s = Begin(button);
-  if (WindowGone(window)) return false;
+  if (WindowGone(window) || !DragLandsNow(window, a, b)) return false;
   RememberCursor(s, restore);
   bool sent = DragBetween(window, s, a, b, holdExtra, preDelay, waypoints, afterPressDelay);
   PutCursorBack(s, restore, restoreDelay);
@@ -384,9 +397,9 @@ bool DragInSteps(HWND window, POINT a, POINT b, int steps, int button, bool rest
 bool HoldClickAt(HWND window, int x, int y, int button, unsigned holdTime, bool restore,
                  bool twice, unsigned restoreDelay) {
   Start s = Begin(button);
-  if (WindowGone(window)) return false;
-  RememberCursor(s, restore);
   const POINT point{x, y};
+  if (WindowGone(window) || !LandsNow(window, point)) return false;
+  RememberCursor(s, restore);
   MoveTo(OnScreen(window, point));
   Device().Pause(static_cast<unsigned>(RandomOffset(8)) + 50);
   bool moved = false;

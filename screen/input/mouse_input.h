@@ -19,7 +19,10 @@
 // window's root window on top at that point. A press that fails the check
 // is not sent, nor is one while the player holds a mouse button
 // (PlayerButtonDown), and the routine sends no further button record; a
-// drag whose release point would miss the window is not started. A release
+// drag whose release point would miss the window is not started. When the
+// first press point, or a drag's target, would miss the window already as
+// the routine begins, it is withheld there: the cursor does not move and
+// nothing waits, so a wait costs its caller nothing. A release
 // that fails the check after its press was sent goes back to the press
 // point when that still shows the window, else to the point of the window
 // that still shows nearest the press point (InputDevice::StackAbove), else,

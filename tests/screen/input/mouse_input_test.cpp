@@ -290,6 +290,54 @@ TEST_F(MouseInput, CursorMovesCanReturn) {
   EXPECT_TRUE(SameSequence(device.log, Lines{"move 311,211"}));
 }
 
+// Input whose press, or whose drag target, would not land on the window as
+// the routine begins moves no cursor and waits for nothing: a wait costs the
+// play loop nothing. The window lies at (300, 200); another covers (350,
+// 250)-(449, 349) on the screen, so window point (100, 100) is covered and
+// (300, 120) is not.
+TEST_F(MouseInput, InputThatCannotLandNowMovesNothingAndWaitsForNothing) {
+  HWND cover = device.AddWindow(350, 250, 100, 100);
+  device.PutOnTop(cover);
+  const POINT covered{100, 100}, open{300, 120}, off_screen{-400, 10};
+  struct Case {
+    const char* name;
+    std::function<bool()> play;
+    Withheld why;
+  } cases[] = {
+      {"a click", [&] { return ClickAt(moved, covered.x, covered.y, 0, true, 20, 75, 8); },
+       Withheld::kOtherWindow},
+      {"a double click in a box",
+       [&] { return DoubleClickInRect(moved, RECT{98, 98, 104, 104}, 0, true, 75, 75, 8); },
+       Withheld::kOtherWindow},
+      {"a click off the screen",
+       [&] { return ClickAt(moved, off_screen.x, off_screen.y, 0, true, 20, 75, 8); },
+       Withheld::kOffScreen},
+      {"a drag onto a covered target",
+       [&] { return DragPointToPoint(moved, open, covered, 0, true, 50, 50, 0, 0, 0); },
+       Withheld::kOtherWindow},
+      {"a drag from a covered card",
+       [&] { return DragPointToPoint(moved, covered, open, 0, true, 50, 50, 0, 0, 0); },
+       Withheld::kOtherWindow},
+      {"a drag between boxes, the target off the screen",
+       [&] {
+         return DragRectToRect(moved, RECT{297, 117, 303, 123}, RECT{-403, 7, -397, 13}, 0, true,
+                               50, 50, 0, 0, 0);
+       },
+       Withheld::kOffScreen},
+      {"a drag through two points",
+       [&] { return DragViaTwo(moved, covered, open, open, open, 0, true, 0, 0, 0, 0); },
+       Withheld::kOtherWindow},
+      {"a hold", [&] { return HoldClickAt(moved, covered.x, covered.y, 0, 100, true, false, 0); },
+       Withheld::kOtherWindow},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    EXPECT_FALSE(c.play()) << c.name;
+    EXPECT_EQ(LastWithheld(), c.why) << c.name;
+    EXPECT_TRUE(SameSequence(device.log, Lines{})) << c.name;
+  }
+}
+
 // A window opens over a drag's target and its press point before the
 // release: the release goes to the window's pixel that still shows nearest
 // the press point, on the screen, or where the press went when nothing of

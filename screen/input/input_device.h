@@ -49,9 +49,10 @@ class InputDevice {
   // The window belongs to this process.
   virtual bool OwnWindow(HWND window) = 0;
   // The window's screen rectangle and the visible windows above its root
-  // in the z-order (minimised and cloaked ones do not show), the one on top
-  // first, each with its screen rectangle and whether it is this program's.
-  // An empty stack for a window that is gone.
+  // in the z-order (minimised and cloaked ones do not show, and input goes
+  // through a click-through overlay), the one on top first, each with its
+  // screen rectangle and whether it is this program's. An empty stack for a
+  // window that is gone.
   virtual WindowStack StackAbove(HWND window) = 0;
   // The primary screen's size in pixels.
   virtual int ScreenWidth() = 0;

@@ -45,6 +45,13 @@ bool Cloaked(HWND window) {
   return SUCCEEDED(DwmGetWindowAttribute(window, DWMWA_CLOAKED, &cloaked, sizeof(cloaked))) &&
          cloaked != 0;
 }
+
+// Input goes through a layered window that is transparent to the mouse (an
+// overlay, a shadow) to whatever lies below it, as WindowFromPoint sees it.
+bool ClickThrough(HWND window) {
+  const LONG_PTR through = WS_EX_LAYERED | WS_EX_TRANSPARENT;
+  return (GetWindowLongPtrA(window, GWL_EXSTYLE) & through) == through;
+}
 }  // namespace
 
 WindowStack Win32InputDevice::StackAbove(HWND window) {
@@ -56,7 +63,7 @@ WindowStack Win32InputDevice::StackAbove(HWND window) {
   for (int i = 0; i < kMostWindowsWalked; ++i) {
     w = GetWindow(w, GW_HWNDPREV);
     if (w == nullptr) break;
-    if (!IsWindowVisible(w) || IsIconic(w) || Cloaked(w)) continue;
+    if (!IsWindowVisible(w) || IsIconic(w) || Cloaked(w) || ClickThrough(w)) continue;
     WindowAbove above;
     if (!GetWindowRect(w, &above.rect)) continue;
     DWORD process = 0;

@@ -219,8 +219,8 @@ TEST_F(RealInput, APopupTheWindowOwnsIsNotTheWindow) {
 }
 
 // The windows over a window, as the z-order has them: visible ones above
-// its root, the one on top first; hidden and minimised ones, and those
-// below, do not show.
+// its root, the one on top first; hidden and minimised ones, a
+// click-through overlay, and those below, do not show.
 TEST_F(RealInput, TheStackListsTheVisibleWindowsAboveTheRootTopFirst) {
   test_windows::WindowSpec spec;
   spec.chrome = true;
@@ -230,10 +230,10 @@ TEST_F(RealInput, TheStackListsTheVisibleWindowsAboveTheRootTopFirst) {
   spec.render_height = 200;
   test_windows::TestWindow below(spec);  // not top-most: under every log window
   LoggingWindow middle(150, 150, 100, 100);
-  auto top_most_popup = [](int left, int top, int show) {
-    HWND w = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP | WS_CAPTION,
-                             left, top, 80, 60, nullptr, nullptr, GetModuleHandleA(nullptr),
-                             nullptr);
+  auto top_most_popup = [](int left, int top, int show, DWORD ex_style = 0) {
+    HWND w = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | ex_style, "STATIC", "",
+                             WS_POPUP | WS_CAPTION, left, top, 80, 60, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
     if (show != SW_HIDE) ShowWindow(w, show);
     SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return w;
@@ -244,16 +244,21 @@ TEST_F(RealInput, TheStackListsTheVisibleWindowsAboveTheRootTopFirst) {
   };
   const Popup hidden_popup{top_most_popup(160, 160, SW_HIDE)};
   const Popup minimised_popup{top_most_popup(170, 170, SW_SHOWMINNOACTIVE)};
-  const HWND hidden = hidden_popup.w, minimised = minimised_popup.w;
+  const Popup overlay_popup{
+      top_most_popup(180, 180, SW_SHOWNOACTIVATE, WS_EX_LAYERED | WS_EX_TRANSPARENT)};
+  SetLayeredWindowAttributes(overlay_popup.w, 0, 128, LWA_ALPHA);
+  const HWND hidden = hidden_popup.w, minimised = minimised_popup.w, overlay = overlay_popup.w;
   LoggingWindow top(300, 200, 100, 100);
   ASSERT_TRUE(IsIconic(minimised));
   Win32InputDevice real;
+  ASSERT_TRUE(IsWindowVisible(overlay));
+  EXPECT_EQ(real.TopWindowAt(POINT{200, 200}), middle.handle()) << "input goes through the overlay";
 
   // Of the windows this test made, in the order the stack gives them.
   auto listed = [&](const WindowStack& stack) {
     std::vector<HWND> ours;
     for (const WindowAbove& w : stack.above) {
-      for (HWND mine : {log.handle(), middle.handle(), top.handle(), hidden, minimised,
+      for (HWND mine : {log.handle(), middle.handle(), top.handle(), hidden, minimised, overlay,
                         below.get()}) {
         if (w.window != mine) continue;
         ours.push_back(mine);

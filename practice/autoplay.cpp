@@ -11,6 +11,7 @@
 #include "practice/board_input.h"
 #include "practice/truth.h"
 #include "screen/action_player.h"
+#include "screen/game_location.h"
 #include "screen/game_screen.h"
 #include "screen/image/capture.h"
 #include "screen/input/input_device.h"
@@ -56,7 +57,9 @@ class BoardGame : public PlayedGame {
     return RECT{b.left + offset_.x, b.top + offset_.y, b.right + offset_.x, b.bottom + offset_.y};
   }
   RECT Area() override {
-    return RECT{offset_.x, offset_.y, offset_.x + kPageWidth - 1, offset_.y + kPageHeight - 1};
+    const RECT e = GameExtent(truth_.screen_state);
+    const POINT o{truth_.origin.x + offset_.x, truth_.origin.y + offset_.y};
+    return RECT{o.x + e.left, o.y + e.top, o.x + e.right, o.y + e.bottom};
   }
 
  private:

@@ -36,6 +36,12 @@ bool BoardInput::Inside(POINT s) const {
   return s.x >= 0 && s.y >= 0 && s.x < width_ && s.y < height_;
 }
 
+WindowStack BoardInput::StackAbove(HWND w) {
+  WindowStack stack;
+  if (w == window()) stack.rect = RECT{0, 0, width_, height_};
+  return stack;
+}
+
 HWND BoardInput::TopWindowAt(POINT screen) { return Inside(screen) ? window() : nullptr; }
 
 POINT BoardInput::ToPage(POINT screen) const {

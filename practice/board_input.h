@@ -36,6 +36,8 @@ class BoardInput : public InputDevice {
   HWND TopWindowAt(POINT screen) override;
   HWND RootWindow(HWND window) override { return window; }
   bool OwnWindow(HWND) override { return false; }
+  // Nothing lies over the game window.
+  WindowStack StackAbove(HWND window) override;
   int ScreenWidth() override { return kScreenWidth; }
   int ScreenHeight() override { return kScreenHeight; }
   bool SwappedButtons() override { return false; }

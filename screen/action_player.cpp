@@ -187,29 +187,3 @@ void ActionPlayer::ClickElement(int k, PlayedGame& game) {
   }
   Note(ClickInRect(window, r, 0, true, 20, 0, 8));
 }
-
-PlayWait WaitSeenInWindows(PlayedGame& game) {
-  if (!game.IsValid()) return PlayWait::kNotLocated;
-  HWND window = game.Window();
-  const RECT area = game.Area();
-  if (area.right < area.left || area.bottom < area.top) {
-    return game.IsActive() ? PlayWait::kNone : PlayWait::kNotInFront;
-  }
-  for (POINT corner : {POINT{area.left, area.top}, POINT{area.right, area.bottom}}) {
-    if (LandingAt(window, corner) == Withheld::kOffScreen) return PlayWait::kOffScreen;
-  }
-  // The last row and column are looked at too, however the step falls.
-  PlayWait other = PlayWait::kNone;
-  for (int y = area.top;; y = std::min(y + kCoverProbeStep, static_cast<int>(area.bottom))) {
-    for (int x = area.left;; x = std::min(x + kCoverProbeStep, static_cast<int>(area.right))) {
-      const PlayWait cover = WaitFor(LandingAt(window, POINT{x, y}));
-      if (cover == PlayWait::kOwnWindow) return cover;
-      if (cover != PlayWait::kNone) other = cover;
-      if (x >= area.right) break;
-    }
-    if (y >= area.bottom) break;
-  }
-  if (other != PlayWait::kNone) return other;
-  if (!game.IsActive()) return PlayWait::kNotInFront;
-  return PlayWait::kNone;
-}

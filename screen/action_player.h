@@ -31,8 +31,9 @@ class PlayedGame {
   virtual int State() = 0;
   // Screen element k's rectangle in game-window coordinates, inclusive.
   virtual RECT ElementRect(int k) = 0;
-  // Where the game's screens are drawn (a browser's page), in game-window
-  // coordinates, inclusive.
+  // The located game's rectangle: what the game shows of the screen it is
+  // on, around the game origin (GameScreen::GameRect), not the browser's
+  // page around it; in game-window coordinates, inclusive.
   virtual RECT Area() = 0;
 };
 
@@ -92,14 +93,6 @@ class ActionPlayer {
   unsigned strays_ = 0;
   void Withhold(PlayWait why) { Waiting = why; }
 };
-
-// Why nothing may be played, as far as the windows show it, in this order:
-// the game not located; its area (PlayedGame::Area) reaching off the
-// primary screen; a window of Tarrowin's, or another window, over a part
-// of the area (looked for every kCoverProbeStep px across it); the game
-// window not in front. kNone when none of these shows.
-PlayWait WaitSeenInWindows(PlayedGame& game);
-constexpr int kCoverProbeStep = 16;
 
 // The box (x-3, y-3, x+3, y+3) around a move point: its clicks and drag
 // ends land from x-3 to x+2 and from y-3 to y+2.

@@ -3,6 +3,8 @@
 // element rectangle is a fixed offset.
 #include "screen/game_location.h"
 
+#include <algorithm>
+
 #include "model/screen_elements.h"
 #include "model/shared_values.h"
 #include "res/resource.h"
@@ -82,6 +84,12 @@ bool IsFixedElement(int e) {
 constexpr RECT kFixedElementRect = {0, 10, 0, 10};
 constexpr POINT kColumn0Offset = {30, -223};
 
+// The game's extents around each screen's origin (GameExtent).
+constexpr RECT kBoardFrameExtent = {-9, -514, 735, 9};
+constexpr RECT kScorePanelExtent = {-8, -8, 352, 232};
+constexpr RECT kResultsPanelExtent = {-12, -13, 480, 300};
+constexpr RECT kSitePageButtonsExtent = {-609, -60, -183, 511};
+
 }  // namespace
 
 RECT SearchRegionRect(int region, int w, int h) {
@@ -119,6 +127,27 @@ bool ChromeResizeTarget(RECT window, RECT render, WindowSize* out) {
     return false;
   }
   return true;
+}
+
+RECT GameExtent(int screen) {
+  switch (screen) {
+    case kScreenScorePanel: return kScorePanelExtent;
+    case kScreenResults: return kResultsPanelExtent;
+    case kScreenHome:
+    case kScreenSitePage: return kSitePageButtonsExtent;
+    default: return kBoardFrameExtent;
+  }
+}
+
+RECT GameScreen::GameRect() const {
+  const RECT e = GameExtent(ScreenState);
+  const RECT window = GameWindowRectOf(GameWindow);
+  // Of the game only what lies in its window can take the window's input.
+  const LONG last_x = window.right - window.left - 1;
+  const LONG last_y = window.bottom - window.top - 1;
+  const LONG none = 0;
+  return RECT{std::max(GameOrigin.x + e.left, none), std::max(GameOrigin.y + e.top, none),
+              std::min(GameOrigin.x + e.right, last_x), std::min(GameOrigin.y + e.bottom, last_y)};
 }
 
 void GameScreen::SetElementRects() {

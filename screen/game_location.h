@@ -67,6 +67,14 @@ RECT SearchRegionRect(int region, int w, int h);
 // The square searched around the last marker once located.
 RECT LocatedRegion(POINT marker);
 
+// What the game shows of a screen, as offsets from that screen's origin,
+// inclusive: the card board's frame around its lower left corner, on the
+// board and on the dialog that takes the board's place between deals; the
+// score panel and the results panel around their top left corners; on a
+// site page that hides the game, its buttons (elements 1 and 3) around the
+// home marker. A screen nothing locates gets the board's frame.
+RECT GameExtent(int screen);
+
 struct WindowSize {
   int width;
   int height;

@@ -32,8 +32,6 @@ bool GameScreen::FindGameWindow() {
 
 bool GameScreen::IsActive() const { return IsValid(); }
 
-RECT GameScreen::GameArea() const { return GameWindowRectOf(GameWindow); }
-
 void GameScreen::BringToFront() {}
 
 void GameScreen::FixUpBrowser() {}

@@ -80,21 +80,6 @@ bool CaptureGameWindow(HWND window) {
 
 bool GameScreen::IsActive() const { return IsValid() && GetForegroundWindow() == GameWindow; }
 
-RECT GameScreen::GameArea() const {
-  RECT window = {0, 0, 0, 0};
-  if (!GetWindowRect(GameWindow, &window)) return RECT{0, 0, -1, -1};
-  HWND page = RenderChildOf(GameWindow);
-  RECT area = {0, 0, 0, 0};
-  if (page != nullptr) {
-    GetWindowRect(page, &area);
-  } else {
-    GetClientRect(GameWindow, &area);
-    MapWindowPoints(GameWindow, nullptr, reinterpret_cast<POINT*>(&area), 2);
-  }
-  return RECT{area.left - window.left, area.top - window.top, area.right - 1 - window.left,
-              area.bottom - 1 - window.top};
-}
-
 void GameScreen::BringToFront() { SetForegroundWindow(GameWindow); }
 
 void GameScreen::FixUpBrowser() {

@@ -12,6 +12,7 @@
 #include "model/action_list.h"
 #include "screen/action_player.h"
 #include "screen/glyph/text_recog.h"
+#include "screen/window_wait.h"
 
 struct ElementFound;
 struct TileGridParams;
@@ -139,14 +140,17 @@ class GameScreen {
   // dispatch messages, so the caller's handlers may run inside it.
   bool PlayActions(const ActionList& list);
   // Why nothing may be played as far as the windows show it
-  // (WaitSeenInWindows of action_player.h).
+  // (WindowWaits::Seen of window_wait.h), over GameRect.
   PlayWait WaitSeenInWindows();
-  // Where the game's screens are drawn: the render area of a browser that
-  // shows its page in a render child (Chrome), else the window's client
-  // area; game-window coordinates, inclusive.
-  RECT GameArea() const;
+  // The located game's rectangle: what the located screen shows around the
+  // game origin (GameExtent of game_location.h), within the game window;
+  // game-window coordinates, inclusive. Not the browser's page: the page
+  // beside the game takes no input of ours.
+  RECT GameRect() const;
   // Keeps LastPlayedPoint and MoveRepeatCount from list to list.
   ActionPlayer Player;
+  // The last judgement of the windows over the game.
+  WindowWaits Waits;
 
   // --- Members ----------------------------------------------------------
 

@@ -11,7 +11,7 @@ class LocatedGame : public PlayedGame {
   HWND Window() override { return screen_.GameWindow; }
   int State() override { return ScreenState; }
   RECT ElementRect(int k) override { return screen_.ElementRects[k]; }
-  RECT Area() override { return screen_.GameArea(); }
+  RECT Area() override { return screen_.GameRect(); }
 
  private:
   GameScreen& screen_;
@@ -25,5 +25,5 @@ bool GameScreen::PlayActions(const ActionList& list) {
 
 PlayWait GameScreen::WaitSeenInWindows() {
   LocatedGame game(*this);
-  return ::WaitSeenInWindows(game);
+  return Waits.Seen(game);
 }

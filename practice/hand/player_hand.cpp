@@ -14,7 +14,12 @@
 //                                        (AUTOPLAY shows) or "unknown"
 //   player_hand responds TITLE MS        exit 0 when the window answers a
 //                                        message within MS
+//   player_hand answers TITLE MS         asks the window every 20 ms for MS
+//                                        and prints how often it answered
+//                                        and its longest answer time
 //   player_hand close TITLE              ask the window to close (WM_CLOSE)
+//   player_hand on-top TITLE             keep the window above all others,
+//                                        as an always-on-top setting does
 //   player_hand move TITLE X Y           move the window's top-left corner
 //                                        to screen point (X, Y), as a
 //                                        player drags it
@@ -73,7 +78,8 @@ const char* AutoPlayLook(HWND button) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: player_hand wait|click|click-at|hold|autoplay|responds|close TITLE ...\n");
+               "usage: player_hand wait|click|click-at|hold|autoplay|responds|answers|move|"
+               "on-top|close TITLE ...\n");
   return 2;
 }
 
@@ -127,9 +133,42 @@ int main(int argc, char** argv) {
                ? 0
                : 1;
   }
+  if (command == "answers" && argc == 4) {
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    auto ms_since = [&](const LARGE_INTEGER& t) {
+      QueryPerformanceCounter(&now);
+      return 1000.0 * static_cast<double>(now.QuadPart - t.QuadPart) /
+             static_cast<double>(frequency.QuadPart);
+    };
+    double longest = 0;
+    int answers = 0, unanswered = 0;
+    QueryPerformanceCounter(&start);
+    while (ms_since(start) < number(3)) {
+      LARGE_INTEGER asked;
+      QueryPerformanceCounter(&asked);
+      DWORD_PTR result = 0;
+      // Ten seconds: a slow answer is measured, not cut off.
+      if (SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result) != 0) {
+        ++answers;
+      } else {
+        ++unanswered;
+      }
+      const double took = ms_since(asked);
+      if (took > longest) longest = took;
+      Sleep(20);
+    }
+    std::printf("answers %d unanswered %d longest %.1f ms\n", answers, unanswered, longest);
+    return 0;
+  }
   if (command == "move" && argc == 5) {
     return SetWindowPos(w, nullptr, number(3), number(4), 0, 0,
                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE) != 0
+               ? 0
+               : 1;
+  }
+  if (command == "on-top" && argc == 3) {
+    return SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE) != 0
                ? 0
                : 1;
   }

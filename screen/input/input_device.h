@@ -8,6 +8,7 @@
 #include "base/wintypes.h"
 #include "screen/input/input_records.h"
 #include "screen/input/player_mouse.h"
+#include "screen/input/windows_above.h"
 
 class InputDevice {
  public:
@@ -47,6 +48,12 @@ class InputDevice {
   virtual HWND RootWindow(HWND window) = 0;
   // The window belongs to this process.
   virtual bool OwnWindow(HWND window) = 0;
+  // The window's screen rectangle and the visible windows above its root
+  // in the z-order (minimised and cloaked ones do not show, and input goes
+  // through a click-through overlay), the one on top first, each with its
+  // screen rectangle and whether it is this program's. An empty stack for a
+  // window that is gone.
+  virtual WindowStack StackAbove(HWND window) = 0;
   // The primary screen's size in pixels.
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;

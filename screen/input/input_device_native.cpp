@@ -14,6 +14,7 @@ class NoScreenDevice : public InputDevice {
   HWND TopWindowAt(POINT) override { return nullptr; }
   HWND RootWindow(HWND window) override { return window; }
   bool OwnWindow(HWND) override { return false; }
+  WindowStack StackAbove(HWND) override { return WindowStack{}; }
   int ScreenWidth() override { return 0; }
   int ScreenHeight() override { return 0; }
   bool SwappedButtons() override { return false; }

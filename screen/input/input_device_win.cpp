@@ -1,3 +1,6 @@
+#include <dwmapi.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -28,6 +31,51 @@ bool Win32InputDevice::OwnWindow(HWND window) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
   return process == GetCurrentProcessId();
+}
+
+namespace {
+// The z-order may change while it is walked; a walk never takes longer than
+// this many windows.
+constexpr int kMostWindowsWalked = 4096;
+
+// A window that the desktop composer keeps off the screen (another virtual
+// desktop's, a suspended app's) though it counts as visible. A failing call
+// (no composer, as under Wine) says nothing is cloaked.
+bool Cloaked(HWND window) {
+  DWORD cloaked = 0;
+  return SUCCEEDED(DwmGetWindowAttribute(window, DWMWA_CLOAKED, &cloaked, sizeof(cloaked))) &&
+         cloaked != 0;
+}
+
+// Input goes through a layered window that is transparent to the mouse (an
+// overlay, a shadow) to whatever lies below it, as WindowFromPoint sees it.
+bool ClickThrough(HWND window) {
+  const LONG_PTR through = WS_EX_LAYERED | WS_EX_TRANSPARENT;
+  return (GetWindowLongPtrA(window, GWL_EXSTYLE) & through) == through;
+}
+}  // namespace
+
+WindowStack Win32InputDevice::StackAbove(HWND window) {
+  WindowStack stack;
+  HWND root = GetAncestor(window, GA_ROOT);
+  if (root == nullptr || !GetWindowRect(window, &stack.rect)) return WindowStack{};
+  const DWORD self = GetCurrentProcessId();
+  HWND w = root;
+  for (int i = 0; i < kMostWindowsWalked; ++i) {
+    w = GetWindow(w, GW_HWNDPREV);
+    if (w == nullptr) break;
+    if (!IsWindowVisible(w) || IsIconic(w) || Cloaked(w) || ClickThrough(w)) continue;
+    WindowAbove above;
+    if (!GetWindowRect(w, &above.rect)) continue;
+    DWORD process = 0;
+    GetWindowThreadProcessId(w, &process);
+    above.window = w;
+    above.own = process == self;
+    stack.above.push_back(above);
+  }
+  // Walked upwards from the root; the one on top comes first.
+  std::reverse(stack.above.begin(), stack.above.end());
+  return stack;
 }
 
 int Win32InputDevice::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }

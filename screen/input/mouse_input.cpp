@@ -111,14 +111,37 @@ bool Press(HWND window, DWORD down, DWORD up, POINT p, bool completes_double, Pr
   return true;
 }
 
+// The screen point of the window that shows now nearest its window point
+// p, from the rectangles of the windows over it; false when none shows.
+bool ShowingPointNear(HWND window, POINT p, POINT* screen) {
+  InputDevice& d = Device();
+  const WindowStack stack = d.StackAbove(window);
+  std::vector<RECT> covers;
+  for (const WindowAbove& w : stack.above) covers.push_back(w.rect);
+  const RECT shown = RectsCommon(stack.rect, RECT{0, 0, d.ScreenWidth(), d.ScreenHeight()});
+  POINT s{0, 0};
+  if (!UncoveredPointNearest(shown, covers, d.WindowToScreen(window, p), &s)) return false;
+  // A window's shape or a window the stack does not list can still hold
+  // the point: it is checked as every release is.
+  const POINT corner = d.WindowToScreen(window, POINT{0, 0});
+  if (LandingAt(window, POINT{s.x - corner.x, s.y - corner.y}) != Withheld::kNothing) return false;
+  *screen = s;
+  return true;
+}
+
 // The release of a press at window point p: there when it shows the
 // window, else back at the press point when that does (a drag dropped where
-// it began), else where the press went, whose window took the press.
-// Returns why it did not go to p: kNothing when it did.
+// it began), else at the point of the window that still shows nearest the
+// press point (the card most likely falls back on its own pile), else,
+// with nothing of the window showing, where the press went, whose window
+// took the press. A release on another window would leave the game with
+// its button down. Returns why it did not go to p: kNothing when it did.
 Withheld ReleaseAt(const Pressed& pressed, POINT p) {
   POINT s{0, 0};
   const Withheld at_p = LandingAt(pressed.window, p, &s);
-  if (at_p != Withheld::kNothing && LandingAt(pressed.window, pressed.point, &s) != Withheld::kNothing) {
+  if (at_p != Withheld::kNothing &&
+      LandingAt(pressed.window, pressed.point, &s) != Withheld::kNothing &&
+      !ShowingPointNear(pressed.window, pressed.point, &s)) {
     s = pressed.screen;
   }
   SendButtonAt(pressed.up, s);
@@ -142,6 +165,18 @@ bool WindowGone(HWND window) {
   if (Device().WindowExists(window)) return false;
   Held = Withheld::kNoWindow;
   return true;
+}
+
+// Input whose press (and, for a drag, whose target) would not land on the
+// window now is withheld before the cursor moves: nothing waits for a
+// press that cannot go, so a wait costs the caller nothing. Each record is
+// still checked as it is sent.
+bool LandsNow(HWND window, POINT p) {
+  const Withheld landing = LandingAt(window, p);
+  return landing == Withheld::kNothing || Withhold(landing);
+}
+bool DragLandsNow(HWND window, POINT a, POINT b) {
+  return LandsNow(window, b) && LandsNow(window, a);
 }
 
 void RememberCursor(Start& s, bool restore) {
@@ -226,7 +261,7 @@ bool DragThrough(HWND window, POINT a, const POINT* via, int count, POINT b, int
                  bool restore, unsigned stepDelay, unsigned restoreDelay, unsigned holdExtra,
                  unsigned preDelay) {
   Start s = Begin(button);
-  if (WindowGone(window)) return false;
+  if (WindowGone(window) || !DragLandsNow(window, a, b)) return false;
   RememberCursor(s, restore);
   MoveTo(OnScreen(window, a));
   Device().Pause(preDelay);
@@ -287,7 +322,7 @@ void MoveCursorTo(int x, int y) {
 bool MouseClick(HWND window, int x, int y, int button, bool restore, bool twice,
                 unsigned restoreDelay, unsigned preDelay, unsigned holdExtra) {
   Start s = Begin(button);
-  if (WindowGone(window)) return false;
+  if (WindowGone(window) || !LandsNow(window, POINT{x, y})) return false;
   RememberCursor(s, restore);
   bool sent = ClickPoint(window, POINT{x, y}, s.mapped, twice, preDelay, holdExtra);
   PutCursorBack(s, restore, restoreDelay);
@@ -299,7 +334,7 @@ bool MouseClickInRect(HWND window, int left, int top, int right, int bottom, int
                       unsigned holdExtra) {
   Start s = Begin(button);
   POINT p = RandomPointOf(left, top, right, bottom);
-  if (WindowGone(window)) return false;
+  if (WindowGone(window) || !LandsNow(window, p)) return false;
   RememberCursor(s, restore);
   bool sent = ClickPoint(window, p, s.mapped, twice, preDelay, holdExtra);
   PutCursorBack(s, restore, restoreDelay);
@@ -333,9 +368,10 @@ bool DragRectToRect(HWND window, RECT a, RECT b, int button, bool restore, unsig
                     unsigned afterPressDelay) {
   Start s = Begin(button);
   if (WindowGone(window)) return false;
-  RememberCursor(s, restore);
   POINT pa = RandomPointOf(a);
   POINT pb = RandomPointOf(b);
+  if (!DragLandsNow(window, pa, pb)) return false;
+  RememberCursor(s, restore);
   bool sent = DragBetween(window, s, pa, pb, holdExtra, preDelay, waypoints, afterPressDelay);
   PutCursorBack(s, restore, restoreDelay);
   return sent;
@@ -345,7 +381,7 @@ bool DragPointToPoint(HWND window, POINT a, POINT b, int button, bool restore,
                       unsigned restoreDelay, unsigned holdExtra, unsigned preDelay,
                       BYTE waypoints, unsigned afterPressDelay) {
   Start s = Begin(button);
-  if (WindowGone(window)) return false;
+  if (WindowGone(window) || !DragLandsNow(window, a, b)) return false;
   RememberCursor(s, restore);
   bool sent = DragBetween(window, s, a, b, holdExtra, preDelay, waypoints, afterPressDelay);
   PutCursorBack(s, restore, restoreDelay);
@@ -376,9 +412,9 @@ bool DragInSteps(HWND window, POINT a, POINT b, int steps, int button, bool rest
 bool HoldClickAt(HWND window, int x, int y, int button, unsigned holdTime, bool restore,
                  bool twice, unsigned restoreDelay) {
   Start s = Begin(button);
-  if (WindowGone(window)) return false;
-  RememberCursor(s, restore);
   const POINT point{x, y};
+  if (WindowGone(window) || !LandsNow(window, point)) return false;
+  RememberCursor(s, restore);
   MoveTo(OnScreen(window, point));
   Device().Pause(static_cast<unsigned>(RandomOffset(8)) + 50);
   bool moved = false;

@@ -19,11 +19,16 @@
 // window's root window on top at that point. A press that fails the check
 // is not sent, nor is one while the player holds a mouse button
 // (PlayerButtonDown), and the routine sends no further button record; a
-// drag whose release point would miss the window is not started. A release
+// drag whose release point would miss the window is not started. When the
+// first press point, or a drag's target, would miss the window already as
+// the routine begins, it is withheld there: the cursor does not move and
+// nothing waits, so a wait costs its caller nothing. A release
 // that fails the check after its press was sent goes back to the press
-// point when that still shows the window, else where the press went: a
-// button is never left down; such a drag did not reach its target and
-// counts as withheld, for the target's reason. The cursor is not put back
+// point when that still shows the window, else to the point of the window
+// that still shows nearest the press point (InputDevice::StackAbove), else,
+// when nothing of it shows, where the press went: a button is never left
+// down; such a drag did not reach its target and counts as withheld, for
+// the target's reason. The cursor is not put back
 // while the player holds a button. Such a routine returns false when the
 // window no longer exists or its input was withheld, true when all of it
 // was sent where it was meant to go; LastWithheld says why.

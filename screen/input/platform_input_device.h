@@ -22,6 +22,7 @@ class Win32InputDevice : public InputDevice {
   HWND TopWindowAt(POINT screen) override;
   HWND RootWindow(HWND window) override;
   bool OwnWindow(HWND window) override;
+  WindowStack StackAbove(HWND window) override;
   int ScreenWidth() override;
   int ScreenHeight() override;
   bool SwappedButtons() override;

@@ -392,7 +392,9 @@ TEST_F(PlayActions, WhyNothingWasPlayedIsKept) {
 
 // The game window moves while a drag is under way: the release goes to the
 // target where it lies now, or back to the card when something covers the
-// target there, or where the press went when the card is covered too.
+// target there, or to the game's pixel that still shows nearest the card
+// when that is covered too, or where the press went when nothing of the
+// game shows.
 // Only a release on the target plays the move: a card dropped back, or
 // where the press went, is held back for the target's reason, and the
 // repeat watch does not count it.
@@ -406,8 +408,10 @@ TEST_F(PlayActions, ADragFollowsTheWindowThatMovesDuringIt) {
       {"onto the target where it lies now", {}, "up L 752,442", PlayWait::kNone},
       {"back on the card when the target is covered", {740, 430, 760, 450}, "up L 287,417",
        PlayWait::kOtherWindow},
-      {"where the press went when both are covered", {200, 380, 800, 460}, "up L 237,397",
+      {"just above the cover when both are covered", {200, 380, 800, 460}, "up L 287,379",
        PlayWait::kOtherWindow},
+      {"where the press went when nothing of the game shows", {0, 0, 1920, 1080},
+       "up L 237,397", PlayWait::kOtherWindow},
   };
   for (const Case& c : cases) {
     device.log.clear();
@@ -617,65 +621,6 @@ TEST_F(PlayActions, APressOfOursThatAWindowOfOursTookPlayedNothing) {
     player.Play({18}, game);
     EXPECT_TRUE(player.SentInput) << "a stray press earlier is no stray press now";
     EXPECT_EQ(watch.count, 1);
-  }
-}
-
-// What the windows show when nothing is played: the game window at (200,
-// 100), its page from (204, 199) to (1051, 798) on the screen.
-TEST(WaitSeenInWindows, TheWindowsTellWhyNothingMayBePlayed) {
-  struct Scene {
-    RecordingDevice& d;
-    HWND window;
-    FakeGame& game;
-    void Own(int left, int top, int w, int h) {
-      HWND own = d.AddWindow(left, top, w, h);
-      d.MakeOwn(own);
-      d.PutOnTop(own);
-    }
-    void Other(int left, int top, int w, int h) { d.PutOnTop(d.AddWindow(left, top, w, h)); }
-  };
-  struct Case {
-    const char* name;
-    std::function<void(Scene&)> arrange;
-    PlayWait seen;
-  } cases[] = {
-      {"all in view", [](Scene&) {}, PlayWait::kNone},
-      {"not located", [](Scene& s) { s.game.valid = false; }, PlayWait::kNotLocated},
-      {"the page's left edge off the screen", [](Scene& s) { s.d.MoveWindowTo(s.window, -5, 100); },
-       PlayWait::kOffScreen},
-      {"the window's frame past the left edge, its page not",
-       [](Scene& s) { s.d.MoveWindowTo(s.window, -4, 100); }, PlayWait::kNone},
-      {"the page's last row off the bottom",
-       [](Scene& s) { s.d.MoveWindowTo(s.window, 200, 1080 - 698); }, PlayWait::kOffScreen},
-      {"the page's last row on the bottom row",
-       [](Scene& s) { s.d.MoveWindowTo(s.window, 200, 1079 - 698); }, PlayWait::kNone},
-      {"Tarrowin's window over the stock", [](Scene& s) { s.Own(280, 280, 60, 60); },
-       PlayWait::kOwnWindow},
-      {"Tarrowin's window over the page's last pixel", [](Scene& s) { s.Own(1051, 798, 1, 1); },
-       PlayWait::kOwnWindow},
-      {"another window over a corner", [](Scene& s) { s.Other(1000, 750, 100, 100); },
-       PlayWait::kOtherWindow},
-      {"another window and Tarrowin's: Tarrowin's is named",
-       [](Scene& s) {
-         s.Other(204, 199, 30, 30);
-         s.Own(900, 700, 40, 40);
-       },
-       PlayWait::kOwnWindow},
-      {"a cover smaller than the probe step, between probes",
-       [](Scene& s) { s.Other(205, 200, kCoverProbeStep - 1, kCoverProbeStep - 1); },
-       PlayWait::kNone},
-      {"another window in front, nothing over the page",
-       [](Scene& s) { s.d.foreground = s.d.AddWindow(1300, 0, 100, 100); }, PlayWait::kNotInFront},
-  };
-  for (const Case& c : cases) {
-    RecordingDevice d;
-    ScopedInputDevice use(d);
-    HWND window = d.AddWindow(kLeft, kTop, 864, 700);
-    FakeGame game(d, window);
-    Scene scene{d, window, game};
-    c.arrange(scene);
-    EXPECT_EQ(WaitSeenInWindows(game), c.seen) << c.name;
-    EXPECT_TRUE(d.Sent().empty()) << c.name << ": looking sends nothing";
   }
 }
 

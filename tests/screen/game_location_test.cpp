@@ -4,6 +4,7 @@
 // arithmetic of the Chrome resize.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -17,7 +18,9 @@
 #include "screen/game_window_finder.h"
 #include "screen/image/capture.h"
 #include "screen/image/color_match.h"
+#include "screen/input/input_device.h"
 #include "tests/practice/practice_testing.h"
+#include "tests/screen/input/recording_device.h"
 #include "tests/screen/screen_testing.h"
 
 namespace {
@@ -126,6 +129,59 @@ TEST_F(LocationTest, ElementRectanglesLieWhereThePracticeBoardPutsItsElements) {
   }
   EXPECT_TRUE(Same(Column0Point.load(), POINT{330, 477}));
   EXPECT_TRUE(Same(GameOriginCopy.load(), POINT{300, 700}));
+}
+
+// The game's rectangle is what the located screen shows around its origin,
+// where the practice board draws it, and no more of the window than that.
+TEST_F(LocationTest, TheGameRectangleIsWhatTheLocatedScreenShows) {
+  WindowCapture = Blank(864, 700);
+  screen.GameWindow = FakeWindow();
+  const practice::Box b1 = practice::kElementRects[1], b3 = practice::kElementRects[3];
+  const practice::Box site_buttons{std::min(b1.left, b3.left), std::min(b1.top, b3.top),
+                                   std::max(b1.right, b3.right), std::max(b1.bottom, b3.bottom)};
+  struct Case {
+    int state;
+    POINT origin;
+    practice::Box shown;
+  } cases[] = {
+      {kScreenBoard, {44, 669}, practice::kBoardFrame},
+      {kScreenDialog, {44, 669}, practice::kDialogFrame},
+      {kScreenScorePanel, {234, 249}, practice::kScorePanel},
+      {kScreenResults, {164, 229}, practice::kResultsPanel},
+      {kScreenHome, {825, 150}, site_buttons},
+      {kScreenSitePage, {825, 150}, site_buttons},
+  };
+  for (const Case& c : cases) {
+    ScreenState = c.state;
+    screen.GameOrigin = c.origin;
+    const practice::Box& s = c.shown;
+    const RECT expected{c.origin.x + s.left, c.origin.y + s.top, c.origin.x + s.right,
+                        c.origin.y + s.bottom};
+    EXPECT_TRUE(Same(screen.GameRect(), expected))
+        << "screen " << c.state << ": " << Str(screen.GameRect());
+  }
+  ScreenState = kScreenBoard;
+  screen.GameOrigin = POINT{5, 695};
+  EXPECT_TRUE(Same(screen.GameRect(), RECT{0, 181, 740, 699}))
+      << "within the window: " << Str(screen.GameRect());
+}
+
+// Tarrowin's window on the browser's page beside the located game is in
+// nobody's way; over the game it is.
+TEST_F(LocationTest, TheWindowsAreJudgedOverTheGameNotOverThePage) {
+  RecordingDevice device;
+  ScopedInputDevice use(device);
+  HWND window = device.AddWindow(200, 100, 864, 700);
+  WindowCapture = Blank(864, 700);
+  screen.GameWindow = window;
+  ScreenState = kScreenBoard;
+  screen.GameOrigin = POINT{44, 669};  // the page at (4, 99), the board's corner at (40, 570) on it
+  HWND own = device.AddWindow(1000, 300, 40, 40);
+  device.MakeOwn(own);
+  device.PutOnTop(own);
+  EXPECT_EQ(screen.WaitSeenInWindows(), PlayWait::kNone) << "on the page right of the board";
+  device.MoveWindowTo(own, 950, 300);
+  EXPECT_EQ(screen.WaitSeenInWindows(), PlayWait::kOwnWindow) << "over the board's right edge";
 }
 
 TEST_F(LocationTest, ValidOnlyWithAWindowAndBothOriginCoordinates) {

@@ -18,6 +18,7 @@
 #include "screen/image/capture.h"
 #include "screen/image/resource_bitmap.h"
 #include "screen/play_settings.h"
+#include "screen/window_wait.h"
 #include "shell/play_loop.h"
 #include "shell/settings.h"
 #include "tests/model/board_text.h"
@@ -306,7 +307,7 @@ TEST_F(PlayLoopTest, APlayHintThatFindsNothingToPlaySaysWhatTheWindowsShow) {
 }
 
 // The loop on the program's own action player, which plays on a recording
-// device: a game window at (200, 100) in front, its page 848 x 600 inside.
+// device: a game window at (200, 100) in front, the game 848 x 600 inside.
 class RealPlayerHost : public FakePlayHost {
  public:
   class Game : public PlayedGame {
@@ -329,7 +330,7 @@ class RealPlayerHost : public FakePlayHost {
   }
   PlayWait PlayWaiting() override { return player.Waiting; }
   bool PlaySentInput() override { return player.SentInput; }
-  PlayWait WaitSeenInWindows() override { return ::WaitSeenInWindows(game); }
+  PlayWait WaitSeenInWindows() override { return waits.Seen(game); }
 
   // Tarrowin's own window over the card at (40, 300) and the stock.
   HWND CoverTheCard() {
@@ -344,6 +345,7 @@ class RealPlayerHost : public FakePlayHost {
   HWND window = device.AddWindow(200, 100, 864, 700);
   Game game{window};
   ActionPlayer player;
+  WindowWaits waits;
 };
 
 TEST_F(PlayLoopTest, AMoveTheActionPlayerHoldsBackIsNamedInTheStatusLine) {

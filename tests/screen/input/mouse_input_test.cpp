@@ -290,6 +290,104 @@ TEST_F(MouseInput, CursorMovesCanReturn) {
   EXPECT_TRUE(SameSequence(device.log, Lines{"move 311,211"}));
 }
 
+// Input whose press, or whose drag target, would not land on the window as
+// the routine begins moves no cursor and waits for nothing: a wait costs the
+// play loop nothing. The window lies at (300, 200); another covers (350,
+// 250)-(449, 349) on the screen, so window point (100, 100) is covered and
+// (300, 120) is not.
+TEST_F(MouseInput, InputThatCannotLandNowMovesNothingAndWaitsForNothing) {
+  HWND cover = device.AddWindow(350, 250, 100, 100);
+  device.PutOnTop(cover);
+  const POINT covered{100, 100}, open{300, 120}, off_screen{-400, 10};
+  struct Case {
+    const char* name;
+    std::function<bool()> play;
+    Withheld why;
+  } cases[] = {
+      {"a click", [&] { return ClickAt(moved, covered.x, covered.y, 0, true, 20, 75, 8); },
+       Withheld::kOtherWindow},
+      {"a double click in a box",
+       [&] { return DoubleClickInRect(moved, RECT{98, 98, 104, 104}, 0, true, 75, 75, 8); },
+       Withheld::kOtherWindow},
+      {"a click off the screen",
+       [&] { return ClickAt(moved, off_screen.x, off_screen.y, 0, true, 20, 75, 8); },
+       Withheld::kOffScreen},
+      {"a drag onto a covered target",
+       [&] { return DragPointToPoint(moved, open, covered, 0, true, 50, 50, 0, 0, 0); },
+       Withheld::kOtherWindow},
+      {"a drag from a covered card",
+       [&] { return DragPointToPoint(moved, covered, open, 0, true, 50, 50, 0, 0, 0); },
+       Withheld::kOtherWindow},
+      {"a drag between boxes, the target off the screen",
+       [&] {
+         return DragRectToRect(moved, RECT{297, 117, 303, 123}, RECT{-403, 7, -397, 13}, 0, true,
+                               50, 50, 0, 0, 0);
+       },
+       Withheld::kOffScreen},
+      {"a drag through two points",
+       [&] { return DragViaTwo(moved, covered, open, open, open, 0, true, 0, 0, 0, 0); },
+       Withheld::kOtherWindow},
+      {"a hold", [&] { return HoldClickAt(moved, covered.x, covered.y, 0, 100, true, false, 0); },
+       Withheld::kOtherWindow},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    EXPECT_FALSE(c.play()) << c.name;
+    EXPECT_EQ(LastWithheld(), c.why) << c.name;
+    EXPECT_TRUE(SameSequence(device.log, Lines{})) << c.name;
+  }
+}
+
+// A window opens over a drag's target and its press point before the
+// release: the release goes to the window's pixel that still shows nearest
+// the press point, on the screen, or where the press went when nothing of
+// the window shows; the drag missed its target either way. The window
+// lies at (300, 200); the press goes to (400, 300), the target is (600,
+// 320).
+TEST_F(MouseInput, AReleaseWithTargetAndPressPointCoveredGoesWhereTheWindowShows) {
+  struct Case {
+    const char* name;
+    RECT cover;  // opens on top before the release
+    bool own;
+    POINT window_at;  // where the window lies by then
+    std::string release;
+    Withheld why;
+  } cases[] = {
+      {"another window over both", {350, 250, 650, 350}, false, {300, 200}, "up L 400,350",
+       Withheld::kOtherWindow},
+      {"Tarrowin's window over both", {350, 250, 650, 350}, true, {300, 200}, "up L 400,350",
+       Withheld::kOwnWindow},
+      {"a window over all of it", {0, 0, 1920, 1080}, false, {300, 200}, "up L 400,300",
+       Withheld::kOtherWindow},
+      {"both off the screen with the window: its nearest pixel on the screen", {0, 0, 1, 1},
+       false, {-350, 200}, "up L 0,300", Withheld::kOffScreen},
+  };
+  for (const Case& c : cases) {
+    device.log.clear();
+    device.MoveWindowTo(moved, 300, 200);
+    HWND cover = nullptr;
+    device.on_pause = [&](unsigned ms) {
+      if (ms != 100) return;  // on the target, before the release
+      device.MoveWindowTo(moved, c.window_at.x, c.window_at.y);
+      const RECT& r = c.cover;
+      cover = device.AddWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
+      if (c.own) device.MakeOwn(cover);
+      device.PutOnTop(cover);
+    };
+    EXPECT_FALSE(
+        DragPointToPoint(moved, POINT{100, 100}, POINT{300, 120}, 0, false, 0, 0, 0, 0, 0))
+        << c.name;
+    device.on_pause = nullptr;
+    EXPECT_EQ(LastWithheld(), c.why) << c.name << ": the target's reason";
+    Lines buttons;
+    for (const std::string& line : device.Sent()) {
+      if (line.rfind("move", 0) != 0) buttons.push_back(line);
+    }
+    EXPECT_TRUE(SameSequence(buttons, Lines{"down L 400,300", c.release})) << c.name;
+    device.RemoveWindow(cover);
+  }
+}
+
 TEST_F(MouseInput, AWindowThatIsGoneGetsNothing) {
   HWND gone = device.AddWindow(0, 0, 100, 100);
   device.RemoveWindow(gone);

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,102 @@ TEST_F(RealInput, APopupTheWindowOwnsIsNotTheWindow) {
   EXPECT_TRUE(ClickAt(log.handle(), 150, 50, 0, true, 20, 0, 8)) << "beside it";
   EXPECT_TRUE(SameSequence(log.Take(3), Lines{"move 150,50", "ldown 150,50", "lup 150,50"}));
   DestroyWindow(popup);
+}
+
+// The windows over a window, as the z-order has them: visible ones above
+// its root, the one on top first; hidden and minimised ones, a
+// click-through overlay, and those below, do not show.
+TEST_F(RealInput, TheStackListsTheVisibleWindowsAboveTheRootTopFirst) {
+  test_windows::WindowSpec spec;
+  spec.chrome = true;
+  spec.left = 120;
+  spec.top = 120;
+  spec.render_width = 300;
+  spec.render_height = 200;
+  test_windows::TestWindow below(spec);  // not top-most: under every log window
+  LoggingWindow middle(150, 150, 100, 100);
+  auto top_most_popup = [](int left, int top, int show, DWORD ex_style = 0) {
+    HWND w = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | ex_style, "STATIC", "",
+                             WS_POPUP | WS_CAPTION, left, top, 80, 60, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    if (show != SW_HIDE) ShowWindow(w, show);
+    SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return w;
+  };
+  struct Popup {
+    HWND w;
+    ~Popup() { DestroyWindow(w); }
+  };
+  const Popup hidden_popup{top_most_popup(160, 160, SW_HIDE)};
+  const Popup minimised_popup{top_most_popup(170, 170, SW_SHOWMINNOACTIVE)};
+  const Popup overlay_popup{
+      top_most_popup(180, 180, SW_SHOWNOACTIVATE, WS_EX_LAYERED | WS_EX_TRANSPARENT)};
+  SetLayeredWindowAttributes(overlay_popup.w, 0, 128, LWA_ALPHA);
+  const HWND hidden = hidden_popup.w, minimised = minimised_popup.w, overlay = overlay_popup.w;
+  LoggingWindow top(300, 200, 100, 100);
+  ASSERT_TRUE(IsIconic(minimised));
+  Win32InputDevice real;
+  ASSERT_TRUE(IsWindowVisible(overlay));
+  EXPECT_EQ(real.TopWindowAt(POINT{200, 200}), middle.handle()) << "input goes through the overlay";
+
+  // Of the windows this test made, in the order the stack gives them.
+  auto listed = [&](const WindowStack& stack) {
+    std::vector<HWND> ours;
+    for (const WindowAbove& w : stack.above) {
+      for (HWND mine : {log.handle(), middle.handle(), top.handle(), hidden, minimised, overlay,
+                        below.get()}) {
+        if (w.window != mine) continue;
+        ours.push_back(mine);
+        EXPECT_TRUE(w.own) << "a window of this program";
+        RECT r;
+        GetWindowRect(mine, &r);
+        EXPECT_TRUE(r.left == w.rect.left && r.top == w.rect.top && r.right == w.rect.right &&
+                    r.bottom == w.rect.bottom);
+      }
+    }
+    return ours;
+  };
+  const WindowStack of_log = real.StackAbove(log.handle());
+  RECT log_rect;
+  GetWindowRect(log.handle(), &log_rect);
+  EXPECT_EQ(of_log.rect.left, log_rect.left);
+  EXPECT_EQ(of_log.rect.bottom, log_rect.bottom);
+  EXPECT_EQ(listed(of_log), (std::vector<HWND>{top.handle(), middle.handle()}));
+  // The page's child stands for its root: what lies above the browser.
+  const WindowStack of_page = real.StackAbove(below.render());
+  RECT page = below.RenderRect();
+  EXPECT_EQ(of_page.rect.left, page.left) << "the child's own rectangle";
+  EXPECT_EQ(of_page.rect.top, page.top) << "the child's own rectangle";
+  EXPECT_EQ(listed(of_page), (std::vector<HWND>{top.handle(), middle.handle(), log.handle()}));
+  HWND gone = top_most_popup(180, 180, SW_SHOWNOACTIVATE);
+  DestroyWindow(gone);
+  EXPECT_TRUE(real.StackAbove(gone).above.empty()) << "a window gone";
+}
+
+// A window opens over a drag's target and its press point before the
+// release: the release goes to the game window's pixel nearest the press
+// point that still shows, not to the window that opened.
+TEST_F(RealInput, AReleaseWithTargetAndPressPointCoveredStaysOnTheWindow) {
+  std::unique_ptr<LoggingWindow> cover;
+  device.draws.clear();
+  device.pauses = 0;
+  device.on_pause = [&](int pauses) {
+    // The pause on the target, before the hold and the release.
+    if (pauses == 5) cover = std::make_unique<LoggingWindow>(150, 150, 300, 100);
+  };
+  EXPECT_FALSE(DragPointToPoint(log.handle(), POINT{100, 100}, POINT{300, 120}, 0, true, 50, 50, 0,
+                                0, 0));
+  device.on_pause = nullptr;
+  EXPECT_EQ(LastWithheld(), Withheld::kOwnWindow) << "the target's reason";
+  // (200, 200) and (400, 220) on the screen lie under the cover; the
+  // nearest pixel left showing is (200, 250), just below it.
+  EXPECT_TRUE(SameSequence(log.Take(7), Lines{"move 100,100", "ldown 100,100", "move 200,110",
+                                              "move 301,119", "move 300,120", "move 100,150",
+                                              "lup 100,150"}));
+  ASSERT_NE(cover, nullptr);
+  for (const std::string& line : cover->Take(1, 300)) {
+    EXPECT_EQ(line.rfind("move", 0), 0u) << "the cover got " << line;
+  }
 }
 
 TEST_F(RealInput, ButtonZeroIsThePrimaryButtonWithOrWithoutSwappedButtons) {

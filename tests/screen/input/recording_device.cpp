@@ -54,6 +54,18 @@ bool RecordingDevice::OwnWindow(HWND window) {
   return std::find(own_.begin(), own_.end(), window) != own_.end();
 }
 
+WindowStack RecordingDevice::StackAbove(HWND window) {
+  WindowStack stack;
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return stack;
+  stack.rect = it->second;
+  for (HWND w : z_order_) {
+    if (w == window) break;
+    stack.above.push_back(WindowAbove{w, windows_[w], OwnWindow(w)});
+  }
+  return stack;
+}
+
 HWND RecordingDevice::TopWindowAt(POINT screen) {
   for (HWND w : z_order_) {
     const RECT& r = windows_[w];

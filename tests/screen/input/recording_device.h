@@ -45,6 +45,8 @@ class RecordingDevice : public InputDevice {
   HWND TopWindowAt(POINT screen) override;
   HWND RootWindow(HWND window) override { return window; }
   bool OwnWindow(HWND window) override;
+  // The windows before it in the z-order, all of them visible.
+  WindowStack StackAbove(HWND window) override;
   int ScreenWidth() override { return screen_width; }
   int ScreenHeight() override { return screen_height; }
   bool SwappedButtons() override { return swapped; }

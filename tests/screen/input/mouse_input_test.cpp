@@ -503,6 +503,13 @@ TEST_F(MouseInput, APressOfThePlayersDuringADragOfOursStaysHeld) {
     d.on_pause = nullptr;
     EXPECT_TRUE(PlayerButtonDown(0));
     EXPECT_FALSE(PlayerButtonDown(1));
+    // Our release cleared the system's bit for the button: it reads up for
+    // as long as the player holds, which is no loss of the hook's.
+    d.ticks += 3 * kStateAgreeBound;
+    EXPECT_TRUE(PlayerButtonDown(0));
+    d.ticks += kStateAgreeBound;
+    EXPECT_TRUE(PlayerButtonDown(0));
+    EXPECT_TRUE(d.watch.Watching());
     PlayerPress held;
     EXPECT_TRUE(d.watch.HeldPrimary(&held)) << "the hold rule's press";
     EXPECT_TRUE(d.watch.PrimaryPress(d.watch.Primary(), held.serial, &held))

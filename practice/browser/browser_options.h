@@ -24,6 +24,10 @@
 //   --log PATH          the move log (none)
 //   --truth PATH        the truth of the frame shown, rewritten whenever the
 //                       frame changes (none)
+//   --paint-delay MS    the page shows on the screen only once it has not
+//                       changed for this many ms, while the log and the truth
+//                       have each change at once, as a browser on a loaded
+//                       machine paints late; 0 to 10000 (0)
 #pragma once
 
 #include <string>
@@ -45,6 +49,7 @@ struct BrowserOptions {
   std::string title = "Klondike Solitaire - Practice Games";
   std::string log_path;
   std::string truth_path;
+  int paint_delay = 0;
 };
 
 // Zoom limits, as a browser has them.

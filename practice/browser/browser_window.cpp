@@ -46,6 +46,8 @@ bool WriteAll(HANDLE f, const std::string& s) {
 // A truth that could not be written is tried again after this long.
 constexpr UINT_PTR kTruthRetryTimer = 1;
 constexpr UINT kTruthRetryMs = 20;
+// With a paint delay, the page is painted when this fires.
+constexpr UINT_PTR kLatePaintTimer = 2;
 
 // Rewrites a file whole: the text goes into a file beside it, which then
 // replaces the old one, so a reader never sees half a truth. False when the
@@ -170,6 +172,11 @@ LRESULT BrowserWindow::OnTop(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
       if (wp == kTruthRetryTimer) {
         KillTimer(w, kTruthRetryTimer);
         WriteTruth(false);
+        return 0;
+      }
+      if (wp == kLatePaintTimer) {
+        KillTimer(w, kLatePaintTimer);
+        if (page_ != nullptr) InvalidateRect(page_, nullptr, FALSE);
         return 0;
       }
       break;
@@ -319,7 +326,14 @@ void BrowserWindow::Refresh(bool force_truth) {
     bool zoom_changed = now.zoom != drawn_.zoom;
     drawn_ = now;
     view_ = ComposeView(board_.Render(), render_width_, render_height_, zoom_);
-    if (page_ != nullptr) InvalidateRect(page_, nullptr, FALSE);
+    if (options_.paint_delay > 0 && top_ != nullptr) {
+      // Each change sets the timer again: the page is painted once it has
+      // been still that long, as a busy browser paints once it has caught
+      // up with its input, never in the middle of a drag.
+      SetTimer(top_, kLatePaintTimer, static_cast<UINT>(options_.paint_delay), nullptr);
+    } else if (page_ != nullptr) {
+      InvalidateRect(page_, nullptr, FALSE);
+    }
     if (zoom_changed && top_ != nullptr) {
       RECT band = {0, 0, 1 << 15, kToolbarHeight};
       InvalidateRect(top_, &band, FALSE);

@@ -24,10 +24,10 @@
 //   --log PATH          the move log (none)
 //   --truth PATH        the truth of the frame shown, rewritten whenever the
 //                       frame changes (none)
-//   --paint-delay MS    the page shows on the screen only once it has not
-//                       changed for this many ms, while the log and the truth
-//                       have each change at once, as a browser on a loaded
-//                       machine paints late; 0 to 10000 (0)
+//   --paint-delay MS    a change of the page shows on the screen this many ms
+//                       after the log and the truth have it, and not before
+//                       a press held on the page ends, as a browser on a
+//                       loaded machine paints late; 0 to 10000 (0)
 #pragma once
 
 #include <string>

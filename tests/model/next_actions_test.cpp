@@ -117,7 +117,8 @@ TEST_F(NextActions, ABoardThatChangedAfterTheSendIsPlayedOnAtOnce) {
     ASSERT_EQ(e.NextActions(board_flags), kPlay);
     NoteMoveSent();
     for (int read = 1; read < shown_at; ++read) {
-      EXPECT_EQ(e.NextActions(board_flags), kNothing) << "shown at " << shown_at << ", read " << read;
+      EXPECT_EQ(e.NextActions(board_flags), kNothing)
+          << "shown at " << shown_at << ", read " << read;
     }
     UseAsScreenBoard(BoardFromText("foundations: AS - - -\n0: ## 9C AD\n3: # 7H"));
     EXPECT_EQ(e.NextActions(board_flags), kNothing) << "shown at " << shown_at;

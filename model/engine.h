@@ -31,6 +31,18 @@ class Engine {
   // is that read's 19-character text ("X" found, "." not). Never waits: when
   // a solve is started the caller polls EngineBusy and asks again.
   ActionList NextActions(std::string flags);
+  // Once the held move has been sent, a read that still shows the board it
+  // was chosen from is answered with nothing, up to this many reads: the
+  // game may have taken the move before its page shows it (a browser takes
+  // the input and paints later; on a loaded machine later than the next
+  // AutoPlay step's read, which would send the move again and see it
+  // refused). Past them the move is played again, as one the game refused,
+  // which the repeat watch counts. Reads, not time: the simulation holds
+  // back the same reads without a clock, and reads come at least one
+  // AutoPlay period (301 ms at the fastest speed) apart, so the page has
+  // about a second at the fastest speed and more at slower ones, while a
+  // move the game refuses costs only these reads once.
+  static constexpr int kReadsForSentMoveToShow = 3;
   void ResetMovePoints();
   // Blocks until no solve runs; for the program's end.
   static void WaitForSolve();

@@ -1,7 +1,8 @@
 // The next-action decision on the user-interface thread and the solve thread
 // it starts. The decision never waits for the chooser: it snapshots the board
 // while idle, answers screen-element clicks and give-ups at once, starts one
-// solve when something changed, and answers the held move.
+// solve when something changed, and answers the held move; once that move
+// is sent, not again until a few reads have shown no change.
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -119,8 +120,15 @@ ActionList Engine::NextActions(std::string flags) {
   }
 
   const POINT from = MoveFrom.load();
-  if (from.x > -1 && from.y > -1) return ActionList{kActionPlayMove};
-  return ActionList{};
+  if (from.x <= -1 || from.y <= -1) return ActionList{};
+  // A sent move is cleared by the solve that a change starts: this read
+  // shows the board the move was chosen from, and the page may not show
+  // the move yet.
+  if (ReadsSinceMoveSent >= 0 && ReadsSinceMoveSent < kReadsForSentMoveToShow) {
+    ++ReadsSinceMoveSent;
+    return ActionList{};
+  }
+  return ActionList{kActionPlayMove};
 }
 
 bool Engine::StartSolveThread() { return StartDetachedThread(SolveThreadProc, this); }

@@ -29,7 +29,16 @@ void StoreMovePoints(POINT from, POINT to) {
   move_points_taken.clear(std::memory_order_release);
 }
 
-void ClearMovePoints() { StoreMovePoints(POINT{-1, -1}, POINT{-1, -1}); }
+int ReadsSinceMoveSent = -1;
+
+void ClearMovePoints() {
+  StoreMovePoints(POINT{-1, -1}, POINT{-1, -1});
+  ReadsSinceMoveSent = -1;
+}
+
+void NoteMoveSent() {
+  if (ReadsSinceMoveSent < 0) ReadsSinceMoveSent = 0;
+}
 
 std::string SolveFlags;
 std::string LastFlags;

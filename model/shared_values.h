@@ -49,8 +49,19 @@ extern std::atomic<POINT> MoveTo;
 // both stored, never a drag's card without its drop point. MoveTo is stored
 // before MoveFrom, so a reader that sees the new MoveFrom sees its MoveTo.
 void StoreMovePoints(POINT from, POINT to);
-// Both points to (-1,-1): no move held.
+// Both points to (-1,-1): no move held, so none sent either
+// (ReadsSinceMoveSent to -1). User-interface thread only.
 void ClearMovePoints();
+
+// The held move has been sent since it was chosen: how many reads since
+// then showed the board it was chosen from and were held back by the engine
+// (at most Engine::kReadsForSentMoveToShow); -1 while it has not been sent.
+// The action player reports each send through NoteMoveSent; the count goes
+// back to -1 with the move points. User-interface thread only.
+extern int ReadsSinceMoveSent;
+// Starts the count at the held move's first send; a send again leaves it,
+// so the reads are held back once per chosen move.
+void NoteMoveSent();
 
 // The screen flags the chooser works on, and as they were at the last start.
 extern std::string SolveFlags;

@@ -38,8 +38,7 @@ void ResetSharedValues() {
   Element13Absent = true;
   MoveStuck.store(false);
   ShuffleMove.store(false);
-  MoveFrom.store(POINT{-1, -1});
-  MoveTo.store(POINT{-1, -1});
+  ClearMovePoints();
 }
 
 // The located game as the action player sees it: the frame's truth, with

@@ -140,6 +140,7 @@ void ActionPlayer::PlayMove(PlayedGame& game) {
     }
     if (Note(DragRectToRect(window, MoveBox(from), MoveBox(to), 0, true, 50, 50, 0, 0, 0))) {
       Drags.Played(from, to, on_card_board);
+      NoteMoveSent();
     }
     return;
   }
@@ -161,7 +162,10 @@ void ActionPlayer::PlayMove(PlayedGame& game) {
     sent = DoubleClickInRect(window, MoveBox(clicked), 0, true, 75, 75, 8);
   }
   // A click on the target is still this MoveFrom's move.
-  if (Note(sent)) Clicks.Played(from, kNoTarget, on_card_board);
+  if (Note(sent)) {
+    Clicks.Played(from, kNoTarget, on_card_board);
+    NoteMoveSent();
+  }
 }
 
 void ActionPlayer::ClickElement(int k, PlayedGame& game) {

@@ -9,7 +9,8 @@
 // waits. It watches for the same click, and apart from it the same drag,
 // played over and over on the card board and raises MoveStuck. A move
 // whose points leave the window, or a drag not released on its target,
-// is held back too and says so.
+// is held back too and says so. A move it sent it reports to the engine
+// (NoteMoveSent), which then waits for the page to show it.
 // User-interface thread; the pauses between actions dispatch messages, the
 // input routines' own pauses block.
 #pragma once

@@ -32,8 +32,11 @@ fi
 
 work=$SCREENSHOTS_WORK
 out="$root/res/screenshots/skinned_dialog.png"
+# The 64-bit loader that scripts/wine-run uses, started directly, so each
+# program's process is the loader's own.
+. "$root/scripts/wine64-env"
 win() { echo "Z:$(echo "$1" | tr / '\\')"; }
-hand() { wine "$build/practice/hand/player_hand.exe" "$@"; }
+hand() { "$WINELOADER" "$build/practice/hand/player_hand.exe" "$@"; }
 main_title="Tarrowin 6.2 - Pogo version"
 browser_title="Klondike Solitaire - Practice Games"
 log=$work/moves.txt
@@ -62,12 +65,12 @@ wait_for() {
   "$@"
 }
 
-wine "$build/practice/browser/practice_browser.exe" --seed 1 --pos 300,0 --size 848x600 \
+"$WINELOADER" "$build/practice/browser/practice_browser.exe" --seed 1 --pos 300,0 --size 848x600 \
   --log "$(win "$log")" --truth "$(win "$truth")" &
 browser_pid=$!
 hand wait "$browser_title" 30000 || fail "the practice browser window did not come up"
 
-(cd "$work/run" && exec wine tarrowin.exe) &
+(cd "$work/run" && exec "$WINELOADER" tarrowin.exe) &
 tarrowin_pid=$!
 hand wait "$main_title" 30000 || fail "Tarrowin's window did not come up"
 

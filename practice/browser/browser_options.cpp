@@ -39,7 +39,7 @@ constexpr long kBig = 100000;
 const char* const kNames[] = {
     "--seed",  "--first-deal", "--board-look", "--dialog-look", "--results-look",
     "--site-look", "--origin", "--noise", "--noise-seed", "--size", "--zoom", "--pos",
-    "--class", "--render-class", "--title", "--log", "--truth",
+    "--class", "--render-class", "--title", "--log", "--truth", "--paint-delay",
 };
 
 bool Known(const std::string& name) {
@@ -113,6 +113,8 @@ bool ParseBrowserOptions(const std::vector<std::string>& args, BrowserOptions* o
       out->log_path = value;
     } else if (name == "--truth") {
       out->truth_path = value;
+    } else if (name == "--paint-delay") {
+      ok = ParseInt(value, 0, 10000, &out->paint_delay);
     }
     if (!ok) {
       *error = "bad value for " + name + ": " + value;

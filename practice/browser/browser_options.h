@@ -24,6 +24,10 @@
 //   --log PATH          the move log (none)
 //   --truth PATH        the truth of the frame shown, rewritten whenever the
 //                       frame changes (none)
+//   --paint-delay MS    a change of the page shows on the screen this many ms
+//                       after the log and the truth have it, and not before
+//                       a press held on the page ends, as a browser on a
+//                       loaded machine paints late; 0 to 10000 (0)
 #pragma once
 
 #include <string>
@@ -45,6 +49,7 @@ struct BrowserOptions {
   std::string title = "Klondike Solitaire - Practice Games";
   std::string log_path;
   std::string truth_path;
+  int paint_delay = 0;
 };
 
 // Zoom limits, as a browser has them.

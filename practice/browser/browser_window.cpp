@@ -46,6 +46,10 @@ bool WriteAll(HANDLE f, const std::string& s) {
 // A truth that could not be written is tried again after this long.
 constexpr UINT_PTR kTruthRetryTimer = 1;
 constexpr UINT kTruthRetryMs = 20;
+// With a paint delay, the page is painted when this fires; while a press
+// on the page is held it looks again this much later.
+constexpr UINT_PTR kLatePaintTimer = 2;
+constexpr UINT kLatePaintRetryMs = 20;
 
 // Rewrites a file whole: the text goes into a file beside it, which then
 // replaces the old one, so a reader never sees half a truth. False when the
@@ -170,6 +174,16 @@ LRESULT BrowserWindow::OnTop(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
       if (wp == kTruthRetryTimer) {
         KillTimer(w, kTruthRetryTimer);
         WriteTruth(false);
+        return 0;
+      }
+      if (wp == kLatePaintTimer) {
+        KillTimer(w, kLatePaintTimer);
+        if (button_down_) {
+          SetTimer(w, kLatePaintTimer, kLatePaintRetryMs, nullptr);
+          return 0;
+        }
+        paint_pending_ = false;
+        if (page_ != nullptr) InvalidateRect(page_, nullptr, FALSE);
         return 0;
       }
       break;
@@ -319,7 +333,17 @@ void BrowserWindow::Refresh(bool force_truth) {
     bool zoom_changed = now.zoom != drawn_.zoom;
     drawn_ = now;
     view_ = ComposeView(board_.Render(), render_width_, render_height_, zoom_);
-    if (page_ != nullptr) InvalidateRect(page_, nullptr, FALSE);
+    if (options_.paint_delay > 0 && top_ != nullptr) {
+      // The first change since the last paint sets the time; the paint
+      // shows the page as it is by then, and waits for a held press to end,
+      // as a busy browser that catches up with its input before it paints.
+      if (!paint_pending_) {
+        SetTimer(top_, kLatePaintTimer, static_cast<UINT>(options_.paint_delay), nullptr);
+      }
+      paint_pending_ = true;
+    } else if (page_ != nullptr) {
+      InvalidateRect(page_, nullptr, FALSE);
+    }
     if (zoom_changed && top_ != nullptr) {
       RECT band = {0, 0, 1 << 15, kToolbarHeight};
       InvalidateRect(top_, &band, FALSE);

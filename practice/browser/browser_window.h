@@ -90,6 +90,7 @@ class BrowserWindow {
   int truth_frames_ = 0;
   std::string last_truth_;  // without its frame line
   bool truth_unwritten_ = false;  // the last write failed; a timer tries again
+  bool paint_pending_ = false;    // a late paint's timer runs
 };
 
 }  // namespace practice

@@ -11,8 +11,7 @@ void ResetModelValues() {
   SolveHistory.clear();
   LastHistory.clear();
   EngineBusy.store(false);
-  MoveFrom.store(POINT{-1, -1});
-  MoveTo.store(POINT{-1, -1});
+  ClearMovePoints();
   SolveFlags.clear();
   LastFlags.clear();
   SolveDeckPoint = POINT{0, 0};

@@ -81,6 +81,56 @@ TEST_F(NextActions, FirstCallStartsASolveAndAnswersOnceItEnds) {
   EXPECT_EQ(engine.starts, 1);
 }
 
+// A sent move may be taken before the page shows it: reads that still show
+// the board it was chosen from are not played on, three at most (the bound
+// the page is given); after them the move is played again, as one the game
+// refused, at every read. A move not sent yet (held back by the player's
+// guard) is answered at every read.
+TEST_F(NextActions, ASentMoveWaitsThreeReadsForTheBoardToChange) {
+  UseAsScreenBoard(BoardFromText(kAceBoard));
+  engine.NextActions(board_flags);
+  engine.FinishSolve();
+  EXPECT_EQ(engine.NextActions(board_flags), kPlay) << "held back, not sent";
+  EXPECT_EQ(engine.NextActions(board_flags), kPlay) << "held back, not sent";
+
+  NoteMoveSent();
+  const ActionList after_send[] = {kNothing, kNothing, kNothing, kPlay, kPlay};
+  int read = 0;
+  for (const ActionList& answer : after_send) {
+    ++read;
+    EXPECT_EQ(engine.NextActions(board_flags), answer) << "read " << read << " after the send";
+    if (answer == kPlay) NoteMoveSent();  // refused, sent again
+  }
+  EXPECT_EQ(engine.starts, 1);
+}
+
+// The page shows the move at the first, second or third read after it was
+// sent: that read starts a solve on the new board, and the move chosen there
+// is played at once, and waits three reads in its turn once sent.
+TEST_F(NextActions, ABoardThatChangedAfterTheSendIsPlayedOnAtOnce) {
+  for (int shown_at = 1; shown_at <= 3; ++shown_at) {
+    ResetModelValues();
+    HeldSolveEngine e;
+    UseAsScreenBoard(BoardFromText(kAceBoard));
+    e.NextActions(board_flags);
+    e.FinishSolve();
+    ASSERT_EQ(e.NextActions(board_flags), kPlay);
+    NoteMoveSent();
+    for (int read = 1; read < shown_at; ++read) {
+      EXPECT_EQ(e.NextActions(board_flags), kNothing)
+          << "shown at " << shown_at << ", read " << read;
+    }
+    UseAsScreenBoard(BoardFromText("foundations: AS - - -\n0: ## 9C AD\n3: # 7H"));
+    EXPECT_EQ(e.NextActions(board_flags), kNothing) << "shown at " << shown_at;
+    EXPECT_EQ(e.starts, 2) << "shown at " << shown_at;
+    e.FinishSolve();
+    ASSERT_GT(MoveFrom.load().x, -1) << "shown at " << shown_at << ": no move chosen";
+    EXPECT_EQ(e.NextActions(board_flags), kPlay) << "shown at " << shown_at << ": the new move";
+    NoteMoveSent();
+    EXPECT_EQ(e.NextActions(board_flags), kNothing) << "shown at " << shown_at;
+  }
+}
+
 TEST_F(NextActions, NoSnapshotAndNoSolveWhileBusy) {
   UseAsScreenBoard(BoardFromText(kAceBoard));
   engine.NextActions(board_flags);

@@ -25,7 +25,7 @@ TEST(BrowserOptionsTest, EveryOptionAndEveryBadValue) {
        "--results-look", "4", "--site-look", "-1", "--origin", "12,580", "--noise", "3",
        "--noise-seed", "9", "--size", "848x600", "--zoom", "100", "--pos", "-5,30", "--class",
        "Other", "--render-class", "Child", "--title=", "--log", "Z:\\tmp\\log.txt", "--truth",
-       "t.txt"},
+       "t.txt", "--paint-delay", "600"},
       &o, &error))
       << error;
   EXPECT_EQ(o.board.seed, 4000000000u);
@@ -48,6 +48,7 @@ TEST(BrowserOptionsTest, EveryOptionAndEveryBadValue) {
   EXPECT_EQ(o.title, "") << "an empty title is a title a finder test may want";
   EXPECT_EQ(o.log_path, "Z:\\tmp\\log.txt");
   EXPECT_EQ(o.truth_path, "t.txt");
+  EXPECT_EQ(o.paint_delay, 600);
 
   struct Bad {
     std::vector<std::string> args;
@@ -63,6 +64,8 @@ TEST(BrowserOptionsTest, EveryOptionAndEveryBadValue) {
       {{"--board-look", "2"}, "bad value for --board-look"},
       {{"--origin", "40;570"}, "bad value for --origin"},
       {{"--class", ""}, "bad value for --class"},
+      {{"--paint-delay", "-1"}, "bad value for --paint-delay"},
+      {{"--paint-delay", "10001"}, "bad value for --paint-delay"},
       {{"--noise"}, "--noise needs a value"},
       {{"--colour", "1"}, "unknown option: --colour"},
       {{"seed"}, "unknown argument: seed"},

@@ -232,6 +232,36 @@ TEST_F(PlayActions, TheStockBackIsClickedOnce) {
   EXPECT_TRUE(SameSequence(device.log, expected));
 }
 
+// The engine waits for the page to show a move once it was sent (the
+// reads after it): only a move that was sent, drag or click, starts that
+// wait; one held back does not, nor a screen element's click.
+TEST_F(PlayActions, OnlyASentMoveIsReportedToTheEngine) {
+  struct Case {
+    const char* name;
+    ActionList list;
+    POINT from, to;
+    bool covered;
+    bool reported;
+  } cases[] = {
+      {"a drag", {18}, {40, 300}, {500, 320}, false, true},
+      {"a click", {18}, {40, 300}, {-1, -1}, false, true},
+      {"a drag onto a point outside the window", {18}, {40, 300}, {2000, 320}, false, false},
+      {"a drag under another window", {18}, {40, 300}, {500, 320}, true, false},
+      {"a click under another window", {18}, {40, 300}, {-1, -1}, true, false},
+      {"a screen element's click", {9}, {40, 300}, {500, 320}, false, false},
+  };
+  for (const Case& c : cases) {
+    ClearMovePoints();
+    SetMove(c.from, c.to);
+    HWND cover = c.covered ? device.AddWindow(200, 300, 600, 300) : nullptr;
+    if (cover != nullptr) device.PutOnTop(cover);
+    player.Play(c.list, game);
+    EXPECT_EQ(ReadsSinceMoveSent, c.reported ? 0 : -1) << c.name;
+    EXPECT_EQ(player.SentInput, c.reported || c.list[0] != 18) << c.name;
+    if (cover != nullptr) device.RemoveWindow(cover);
+  }
+}
+
 // A move the window cannot show is held back and says so; a move without
 // points is none.
 TEST_F(PlayActions, AMovePointWhoseBoxLeavesTheWindowIsSkipped) {

@@ -46,6 +46,7 @@ void ResetScreenState() {
   DeckPoint.store(POINT{0, 0});
   MoveFrom.store(POINT{0, 0});
   MoveTo.store(POINT{0, 0});
+  ReadsSinceMoveSent = -1;
   Column0Point.store(POINT{0, 0});
   GameOriginCopy.store(POINT{0, 0});
   ScreenBoard.Clear();

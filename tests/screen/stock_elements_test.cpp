@@ -1,12 +1,20 @@
 // What a read keeps of the stock's elements on the card board, and what a
 // read of another screen drops: the rules the screen read and the practice
 // board's AutoPlay simulation both apply through KeepStockElements and
-// ClearMovesAndHistory.
+// ClearMovesAndHistory. The other screen is read by the screen read itself,
+// on a rendered page that stands for the window capture (native build).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "model/shared_values.h"
+#include "practice/practice_board.h"
+#include "practice/scenarios.h"
+#include "practice/truth.h"
+#include "screen/game_location.h"
+#include "screen/game_screen.h"
+#include "screen/game_window_finder.h"
+#include "screen/image/capture.h"
 #include "screen/screen_reading.h"
 #include "tests/screen/screen_testing.h"
 
@@ -36,8 +44,29 @@ POINT Above(POINT p) { return POINT{p.x, p.y - 15}; }
 
 class StockElementsTest : public ::testing::Test {
  protected:
-  void SetUp() override { screen_testing::ResetScreenState(); }
+  void SetUp() override {
+    screen_testing::ResetScreenState();
+    RememberedGameWindow = screen_testing::FakeWindow();
+  }
   void TearDown() override { screen_testing::ResetScreenState(); }
+
+  // Shows the dialog that follows a deal given up and reads until the game
+  // is located on it, so that the next read is one of that screen and not
+  // one that finds no game; false when it never is.
+  bool LocateOnTheDialog() {
+    practice::PracticeBoard b;
+    practice::ClickElement(b, 12);  // deals
+    practice::ClickElement(b, 10);  // gives the deal up
+    const int state = practice::TruthOf(b).screen_state;
+    WindowCapture = screen_testing::RenderInWindow(b);
+    for (int read = 0; read < 8; ++read) {
+      screen.ReadScreen();
+      if (GameLocated && ScreenState == state && state != kScreenBoard) return true;
+    }
+    return false;
+  }
+
+  GameScreen screen;
 };
 
 TEST_F(StockElementsTest, DeckPointFromTheLastOf15_16And12Found) {
@@ -90,11 +119,14 @@ TEST_F(StockElementsTest, StockBackCountedOncePerReappearanceAndOtherScreensDrop
   };
   int n = 0;
   for (const Step& s : steps) {
+    if (s.read == kOtherScreen) {
+      ASSERT_TRUE(LocateOnTheDialog()) << "read " << n;
+    }
     MoveFrom.store(POINT{5, 5});
     MoveTo.store(POINT{6, 6});
     ScreenHistory.assign(1, mainType());
     if (s.read == kOtherScreen) {
-      ClearMovesAndHistory();
+      screen.ReadScreen();
     } else {
       KeepStockElements(StockElementsFound{{}, {s.read == kStockBack, s.at}, {}, {}});
     }

@@ -1,9 +1,9 @@
 // tarrowin.exe on AutoPlay against the practice browser window for whole
 // deals at the fastest play speed, started and stopped by real clicks and
 // checked against the practice board's move log: every deal it began ends,
-// won or given up, no move is dropped nowhere, and the program still
-// answers at the end and exits cleanly. The shipped 32-bit build runs it
-// for one deal.
+// won or given up, no move is dropped nowhere, none is refused although the
+// page paints late, and the program still answers at the end and exits
+// cleanly. The shipped 32-bit build runs it for one deal.
 #include <windows.h>
 
 #include <string>
@@ -39,9 +39,12 @@ TEST(TarrowinSoak, TheMainDialogComesUp) {
 
 TEST(TarrowinSoak, AutoPlayPlaysDealsToTheirEnd) {
   // From the third deal on, so that the site page which hides the game
-  // before every third deal comes between the two deals played.
+  // before every third deal comes between the two deals played; neither
+  // has a move the game refuses. The page shows a change twice the
+  // AutoPlay period at this speed late, so the read after a move still
+  // shows the board it was chosen from.
   PracticeBrowser browser({"--seed", "1", "--first-deal", "2", "--size", "848x600", "--zoom", "100",
-                           "--pos", "300,0"});
+                           "--pos", "300,0", "--paint-delay", "600"});
   ASSERT_TRUE(browser.ok());
   TarrowinProcess tarrowin("[SPEED]\r\nPlaySpeed:=1\r\n");
   ASSERT_TRUE(tarrowin.ok());
@@ -52,8 +55,11 @@ TEST(TarrowinSoak, AutoPlayPlaysDealsToTheirEnd) {
     return tarrowin.AutoPlayShowsStop();
   }, 60000)) << "AutoPlay did not start";
 
-  for (int deal = 1; deal <= kDeals; ++deal) {
-    EXPECT_TRUE(WaitFor([&] { return CountWith(browser.LogLines(), " end ") >= deal; }, kDealLimitMs))
+  // A refused move ends the wait: the lines below name it.
+  auto refused = [&] { return CountWith(browser.LogLines(), " refused ") > 0; };
+  for (int deal = 1; deal <= kDeals && !refused(); ++deal) {
+    EXPECT_TRUE(WaitFor([&] { return refused() || CountWith(browser.LogLines(), " end ") >= deal; },
+                        kDealLimitMs))
         << "deal " << deal << " did not end";
     ASSERT_TRUE(tarrowin.Running());
   }
@@ -64,6 +70,7 @@ TEST(TarrowinSoak, AutoPlayPlaysDealsToTheirEnd) {
   const std::vector<std::string> lines = browser.LogLines();
   for (const std::string& l : lines) {
     EXPECT_EQ(l.find(" to nowhere"), std::string::npos) << l;
+    EXPECT_EQ(l.find(" refused "), std::string::npos) << "a move the game refused: " << l;
   }
   // Every deal that was played has ended but perhaps the one under way.
   const int ended = CountWith(lines, " end ");

@@ -14,6 +14,7 @@
 #include "model/shared_values.h"
 #include "screen/play_settings.h"
 #include "tests/model/model_values.h"
+#include "tests/screen/fake_game.h"
 #include "tests/screen/input/recording_device.h"
 
 namespace {
@@ -22,26 +23,6 @@ using Lines = std::vector<std::string>;
 
 // The game window lies at (200, 100) on the screen and is 864 x 700.
 constexpr int kLeft = 200, kTop = 100;
-
-class FakeGame : public PlayedGame {
- public:
-  FakeGame(RecordingDevice& device, HWND window) : device_(device), window_(window) {}
-  bool IsValid() override { return valid; }
-  bool IsActive() override { return valid && device_.ForegroundWindow() == window_; }
-  HWND Window() override { return window_; }
-  int State() override { return state; }
-  RECT ElementRect(int k) override { return rects[k]; }
-  RECT Area() override { return area; }
-
-  bool valid = true;
-  RECT area{4, 99, 851, 698};  // a page of 848 x 600 in the window
-  int state = 4;
-  RECT rects[19] = {};
-
- private:
-  RecordingDevice& device_;
-  HWND window_;
-};
 
 std::string Move(int x, int y) {
   return "move " + std::to_string(x) + "," + std::to_string(y);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/screen/fake_game.h"
 #include "tests/screen/input/recording_device.h"
 
 namespace {
@@ -18,24 +19,6 @@ namespace {
 // (35, 155)-(779, 678): on the screen (235, 255)-(979, 778).
 constexpr int kLeft = 200, kTop = 100;
 constexpr RECT kGame{35, 155, 779, 678};
-
-class FakeGame : public PlayedGame {
- public:
-  FakeGame(RecordingDevice& device, HWND window) : device_(device), window_(window) {}
-  bool IsValid() override { return valid; }
-  bool IsActive() override { return valid && device_.ForegroundWindow() == window_; }
-  HWND Window() override { return window_; }
-  int State() override { return 4; }
-  RECT ElementRect(int) override { return RECT{}; }
-  RECT Area() override { return area; }
-
-  bool valid = true;
-  RECT area = kGame;
-
- private:
-  RecordingDevice& device_;
-  HWND window_;
-};
 
 struct Scene {
   RecordingDevice& d;
@@ -139,6 +122,7 @@ TEST(WindowWaits, TheWindowsTellWhyNothingMayBePlayed) {
     ScopedInputDevice use(d);
     HWND window = d.AddWindow(kLeft, kTop, 864, 700);
     FakeGame game(d, window);
+    game.area = kGame;
     Scene scene{d, window, game};
     c.arrange(scene);
     WindowWaits waits;
@@ -154,6 +138,7 @@ TEST(WindowWaits, TheKeptVerdictFollowsEveryChangeOfTheGeometry) {
   ScopedInputDevice use(d);
   HWND window = d.AddWindow(kLeft, kTop, 864, 700);
   FakeGame game(d, window);
+  game.area = kGame;
   Scene s{d, window, game};
   WindowWaits waits;
   HWND other = nullptr;

@@ -176,6 +176,15 @@ class MainDialogPlayTest : public ::testing::Test {
     ASSERT_TRUE(SendMouseAndWait(PumpMessages, centre, MOUSEEVENTF_LEFTUP, {WM_LBUTTONUP}))
         << "the release on button " << id << " never came";
   }
+  // The player's press on STOP, taken by this thread; its point.
+  POINT PressOnStop() {
+    const POINT stop = CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON));
+    EXPECT_TRUE(MoveMouseAndWait(PumpMessages, stop)) << "the move onto STOP never came";
+    EXPECT_TRUE(SendMouseAndWait(PumpMessages, stop, MOUSEEVENTF_LEFTDOWN,
+                                 {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}))
+        << "the press on STOP never came";
+    return stop;
+  }
   // Waits, pumping, until the dialog has handled one more tick of the timer.
   ::testing::AssertionResult NextTick(unsigned timer) {
     const int seen = dialog_.ticks(timer);
@@ -325,11 +334,7 @@ TEST_F(MainDialogPlayTest, AHoldIsStoppedByItsOwnTimerAtItsThirdSecond) {
 TEST_F(MainDialogPlayTest, AStopAtAPressStaysAStop) {
   Click(IDC_AUTOPLAY_BUTTON);
   ASSERT_TRUE(AutoPlayOn);
-  const POINT stop = CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON));
-  ASSERT_TRUE(MoveMouseAndWait(PumpMessages, stop)) << "the move onto STOP never came";
-  ASSERT_TRUE(SendMouseAndWait(PumpMessages, stop, MOUSEEVENTF_LEFTDOWN,
-                               {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}))
-      << "the press on STOP never came";
+  const POINT stop = PressOnStop();
   ASSERT_FALSE(AutoPlayOn) << "the press stops it";
   ASSERT_TRUE(SendMouseAndWait(PumpMessages, stop, MOUSEEVENTF_LEFTUP, {WM_LBUTTONUP}));
   const DWORD stopped_at = dialog_.StopPressMessageTime();
@@ -387,11 +392,7 @@ TEST_F(MainDialogPlayTest, HoldingTheMouseButtonStopsAutoPlay) {
 TEST_F(MainDialogPlayTest, APressOnStopStopsAutoPlayWhereverItsReleaseGoes) {
   Click(IDC_AUTOPLAY_BUTTON);
   ASSERT_TRUE(AutoPlayOn);
-  const POINT stop = CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON));
-  ASSERT_TRUE(MoveMouseAndWait(PumpMessages, stop)) << "the move onto STOP never came";
-  ASSERT_TRUE(SendMouseAndWait(PumpMessages, stop, MOUSEEVENTF_LEFTDOWN,
-                               {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}))
-      << "the press on STOP never came";
+  PressOnStop();
   EXPECT_FALSE(AutoPlayOn) << "the press alone stops it";
   MouseButtonAt(POINT{1200, 1000}, false);
   EXPECT_TRUE(ShowsFace(IDC_AUTOPLAY_BUTTON, IDB_AUTOPLAY_NORMAL));

@@ -176,6 +176,15 @@ class MainDialogPlayTest : public ::testing::Test {
     ASSERT_TRUE(SendMouseAndWait(PumpMessages, centre, MOUSEEVENTF_LEFTUP, {WM_LBUTTONUP}))
         << "the release on button " << id << " never came";
   }
+  // AutoPlay started and running, then the player's press held at a point
+  // off the dialog.
+  void StartAndHoldAt(POINT held) {
+    Click(IDC_AUTOPLAY_BUTTON);
+    ASSERT_TRUE(AutoPlayOn);
+    ASSERT_TRUE(NextTick(kAutoPlayTimer)) << "AutoPlay runs";
+    SendMouseAt(held);
+    MouseButtonAt(held, true);
+  }
   // The player's press on STOP, taken by this thread; its point.
   POINT PressOnStop() {
     const POINT stop = CentreOnScreen(dialog_.GetDlgItem(IDC_AUTOPLAY_BUTTON));
@@ -311,12 +320,8 @@ TEST_F(MainDialogPlayTest, TheAutoPlayButtonStartsAndStopsAutoPlay) {
 // wherever the AutoPlay ticks fall: it is that timer's tick that stops
 // AutoPlay.
 TEST_F(MainDialogPlayTest, AHoldIsStoppedByItsOwnTimerAtItsThirdSecond) {
-  Click(IDC_AUTOPLAY_BUTTON);
-  ASSERT_TRUE(AutoPlayOn);
-  ASSERT_TRUE(NextTick(kAutoPlayTimer)) << "AutoPlay runs";
   const POINT held{150, 900};
-  SendMouseAt(held);
-  MouseButtonAt(held, true);
+  StartAndHoldAt(held);
   const bool looked = PumpUntil([&] { return dialog_.ticks(kMouseHoldTimer) > 0; },
                                 kMouseHoldTime + kTickLimitMs);
   MouseButtonAt(held, false);
@@ -369,14 +374,10 @@ TEST_F(MainDialogPlayTest, AStopAtAPressStaysAStop) {
 }
 
 TEST_F(MainDialogPlayTest, HoldingTheMouseButtonStopsAutoPlay) {
-  Click(IDC_AUTOPLAY_BUTTON);
-  ASSERT_TRUE(AutoPlayOn);
-  ASSERT_TRUE(NextTick(kAutoPlayTimer)) << "AutoPlay runs";
   const POINT held{150, 900};
-  SendMouseAt(held);
-  MouseButtonAt(held, true);
+  StartAndHoldAt(held);
   EXPECT_TRUE(PumpUntil([] { return MouseHeld; }, kTickLimitMs))
-      << "no AutoPlay tick saw the button held and started the hold's clock";
+      << "the hold's clock never started";
   EXPECT_TRUE(AutoPlayOn);
   dialog_.tick_offset += 3100;  // three seconds on
   EXPECT_TRUE(NextTick(kAutoPlayTimer)) << "the hold rule looks again";

@@ -10,6 +10,15 @@
 //   player_hand click-at TITLE X Y       click a point of the window (from
 //                                        its outer top-left corner)
 //   player_hand hold TITLE X Y MS        press there, hold MS, release
+//   player_hand hold-on TITLE ID MS      press the centre of control ID, hold
+//                                        MS, print the look the AutoPlay
+//                                        button shows then, release
+//   player_hand stop-at TITLE WHEN MS    wait up to MS for a moment of
+//                                        Tarrowin's own input (WHEN:
+//                                        after-click, between, during-drag;
+//                                        stop_moment.h), click the centre
+//                                        of the AutoPlay button then, and
+//                                        print what it did
 //   player_hand autoplay TITLE           print "on" (STOP shows), "off"
 //                                        (AUTOPLAY shows) or "unknown"
 //   player_hand responds TITLE MS        exit 0 when the window answers a
@@ -28,6 +37,7 @@
 #include <string>
 
 #include "base/window_helpers.h"
+#include "practice/hand/stop_moment.h"
 #include "res/resource.h"
 #include "screen/image/picture.h"
 #include "screen/image/resource_bitmap.h"
@@ -71,9 +81,48 @@ const char* AutoPlayLook(HWND button) {
   return "unknown";
 }
 
+// A click the moment it is asked for: the move onto the point and the
+// press in one record, then a click's hold and the release.
+void ClickNow(POINT at) {
+  SendMouseAt(at, MOUSEEVENTF_LEFTDOWN);
+  Sleep(60);
+  SendMouseAt(at, MOUSEEVENTF_LEFTUP);
+}
+
+// Clicks STOP at the moment asked for and prints one line of what it did;
+// 1 when the moment did not come within limit_ms.
+int StopAt(HWND w, const char* when, StopMoment moment, DWORD limit_ms) {
+  HWND button = GetDlgItem(w, IDC_AUTOPLAY_BUTTON);
+  if (button == nullptr) return 1;
+  MomentSeen seen;
+  if (!WaitForStopMoment(moment, limit_ms, &seen)) {
+    std::printf("%s: no such moment within %lu ms (%u presses of ours seen)\n", when,
+                static_cast<unsigned long>(limit_ms), seen.presses);
+    return 1;
+  }
+  const DWORD after = GetTickCount() - seen.last_record;
+  ClickNow(ControlCentre(button));
+  switch (moment) {
+    case StopMoment::kAfterClick:
+      std::printf("%s: STOP pressed %lu ms after a release of ours that ended a %lu ms click\n",
+                  when, static_cast<unsigned long>(after), static_cast<unsigned long>(seen.held));
+      break;
+    case StopMoment::kBetween:
+      std::printf("%s: STOP pressed %lu ms after a release of ours, no press of ours since\n",
+                  when, static_cast<unsigned long>(after));
+      break;
+    case StopMoment::kDuringDrag:
+      std::printf("%s: STOP pressed %lu ms after a press of ours that is still held\n", when,
+                  static_cast<unsigned long>(after));
+      break;
+  }
+  return 0;
+}
+
 int Usage() {
   std::fprintf(stderr,
-               "usage: player_hand wait|click|click-at|hold|autoplay|responds|close TITLE ...\n");
+               "usage: player_hand wait|click|click-at|hold|hold-on|stop-at|autoplay|responds|"
+               "close|move TITLE ...\n");
   return 2;
 }
 
@@ -113,6 +162,26 @@ int main(int argc, char** argv) {
   if (command == "hold" && argc == 6) {
     PressAt(WindowPoint(w, number(3), number(4)), static_cast<DWORD>(number(5)));
     return 0;
+  }
+  if (command == "hold-on" && argc == 5) {
+    HWND control = GetDlgItem(w, number(3));
+    HWND button = GetDlgItem(w, IDC_AUTOPLAY_BUTTON);
+    if (control == nullptr || button == nullptr) return 1;
+    const POINT at = ControlCentre(control);
+    SendMouseAt(at);
+    Sleep(60);
+    SendMouseAt(at, MOUSEEVENTF_LEFTDOWN);
+    Sleep(static_cast<DWORD>(number(4)));
+    const char* look = AutoPlayLook(button);
+    SendMouseAt(at, MOUSEEVENTF_LEFTUP);
+    std::printf("held %d ms on control %d; the AutoPlay button read %s before the release\n",
+                number(4), number(3), look);
+    return 0;
+  }
+  if (command == "stop-at" && argc == 5) {
+    StopMoment moment;
+    if (!ParseStopMoment(argv[3], &moment)) return Usage();
+    return StopAt(w, argv[3], moment, static_cast<DWORD>(number(4)));
   }
   if (command == "autoplay" && argc == 3) {
     HWND button = GetDlgItem(w, IDC_AUTOPLAY_BUTTON);

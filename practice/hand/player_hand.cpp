@@ -12,7 +12,9 @@
 //   player_hand hold TITLE X Y MS        press there, hold MS, release
 //   player_hand hold-on TITLE ID MS      press the centre of control ID, hold
 //                                        MS, print the look the AutoPlay
-//                                        button shows then, release
+//                                        button shows then and Tarrowin's
+//                                        own presses around the hold,
+//                                        release
 //   player_hand stop-at TITLE WHEN MS    wait up to MS for a moment of
 //                                        Tarrowin's own input (WHEN:
 //                                        after-click, between, during-drag;
@@ -37,6 +39,7 @@
 #include <string>
 
 #include "base/window_helpers.h"
+#include "practice/hand/own_input_witness.h"
 #include "practice/hand/stop_moment.h"
 #include "res/resource.h"
 #include "screen/image/picture.h"
@@ -119,6 +122,36 @@ int StopAt(HWND w, const char* when, StopMoment moment, DWORD limit_ms) {
   return 0;
 }
 
+// Holds the primary button on the centre of control `id` for hold_ms and
+// prints one line: the look of the AutoPlay button before the release, and
+// Tarrowin's own presses around the hold (one of them down as it began, or
+// any that came during it, share the one button with the player's).
+int HoldOn(HWND w, int id, DWORD hold_ms) {
+  HWND control = GetDlgItem(w, id);
+  HWND button = GetDlgItem(w, IDC_AUTOPLAY_BUTTON);
+  if (control == nullptr || button == nullptr) return 1;
+  OwnInputWitness witness;
+  const bool watched = witness.Start();
+  const POINT at = ControlCentre(control);
+  SendMouseAt(at);
+  Sleep(60);
+  SendMouseAt(at, MOUSEEVENTF_LEFTDOWN);
+  const OwnRecords began = witness.Seen();
+  Sleep(hold_ms);
+  const char* look = AutoPlayLook(button);
+  const OwnRecords ended = witness.Seen();
+  SendMouseAt(at, MOUSEEVENTF_LEFTUP);
+  witness.Stop();
+  std::printf("held %lu ms on control %d; the AutoPlay button read %s before the release",
+              static_cast<unsigned long>(hold_ms), id, look);
+  if (watched) {
+    std::printf("; a press of ours was %s as it began, %u came during it",
+                began.down ? "down" : "up", ended.presses - began.presses);
+  }
+  std::printf("\n");
+  return 0;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: player_hand wait|click|click-at|hold|hold-on|stop-at|autoplay|responds|"
@@ -164,19 +197,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "hold-on" && argc == 5) {
-    HWND control = GetDlgItem(w, number(3));
-    HWND button = GetDlgItem(w, IDC_AUTOPLAY_BUTTON);
-    if (control == nullptr || button == nullptr) return 1;
-    const POINT at = ControlCentre(control);
-    SendMouseAt(at);
-    Sleep(60);
-    SendMouseAt(at, MOUSEEVENTF_LEFTDOWN);
-    Sleep(static_cast<DWORD>(number(4)));
-    const char* look = AutoPlayLook(button);
-    SendMouseAt(at, MOUSEEVENTF_LEFTUP);
-    std::printf("held %d ms on control %d; the AutoPlay button read %s before the release\n",
-                number(4), number(3), look);
-    return 0;
+    return HoldOn(w, number(3), static_cast<DWORD>(number(4)));
   }
   if (command == "stop-at" && argc == 5) {
     StopMoment moment;

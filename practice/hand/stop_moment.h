@@ -1,6 +1,6 @@
 // The moments at which the player's hand clicks STOP in the stop trial
-// (scripts/stop-trial), told from Tarrowin's own button records: those that
-// carry its mark (kOwnInputMark), as a low-level mouse hook sees them.
+// (scripts/stop-trial), told from Tarrowin's own button records as a
+// witness sees them (own_input_witness.h).
 //
 //   after-click   right after a release of ours that ended a short click
 //   between       a while after a release of ours, with no press of ours
@@ -31,8 +31,7 @@ struct MomentSeen {
   unsigned presses = 0;
 };
 
-// Watches Tarrowin's records from the calling thread until the moment
-// comes or limit_ms pass; false when it did not come. The hook is removed
-// before it returns: input sent from this thread while its own hook is in
-// place would wait for this thread to take the hook's call.
+// Watches Tarrowin's records (own_input_witness.h) until the moment comes
+// or limit_ms pass; false when it did not come. The witness's hook is
+// removed before it returns.
 bool WaitForStopMoment(StopMoment moment, DWORD limit_ms, MomentSeen* seen);

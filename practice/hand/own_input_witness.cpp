@@ -32,14 +32,17 @@ LRESULT CALLBACK SeeRecord(int code, WPARAM message, LPARAM lp) {
       r.released = r.ended_click = false;
       r.pressed_at = now;
       ++r.presses;
-    } else if (r.down) {
+    } else {
+      ++r.releases;
       // A release whose press came before the hook tells nothing of its
-      // hold; it is left out.
-      r.down = false;
-      r.released = true;
-      r.released_at = now;
-      r.held = now - r.pressed_at;
-      r.ended_click = r.held < kClickHold;
+      // hold; it is left out of the rest.
+      if (r.down) {
+        r.down = false;
+        r.released = true;
+        r.released_at = now;
+        r.held = now - r.pressed_at;
+        r.ended_click = r.held < kClickHold;
+      }
     }
   }
   return CallNextHookEx(nullptr, code, message, lp);

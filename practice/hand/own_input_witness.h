@@ -18,6 +18,8 @@ struct OwnRecords {
   DWORD released_at = 0;
   DWORD held = 0;  // how long the last press released was held
   unsigned presses = 0;
+  // Every release of ours, those whose press came before the witness too.
+  unsigned releases = 0;
 };
 
 // Tarrowin holds a click's button some 8 to 16 ms and a drag's some

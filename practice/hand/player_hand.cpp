@@ -122,10 +122,17 @@ int StopAt(HWND w, const char* when, StopMoment moment, DWORD limit_ms) {
   return 0;
 }
 
+// "2 presses, the first 40 ms in".
+void PrintCount(unsigned count, const char* one, const char* many, DWORD first_ms) {
+  std::printf("%u %s", count, count == 1 ? one : many);
+  if (count != 0) std::printf(", the first %lu ms in", static_cast<unsigned long>(first_ms));
+}
+
 // Holds the primary button on the centre of control `id` for hold_ms and
 // prints one line: the look of the AutoPlay button before the release, and
-// Tarrowin's own presses around the hold (one of them down as it began, or
-// any that came during it, share the one button with the player's).
+// Tarrowin's own button records around the hold (a press of its down as the
+// hold began, or any record that came during it, works the one button the
+// player holds).
 int HoldOn(HWND w, int id, DWORD hold_ms) {
   HWND control = GetDlgItem(w, id);
   HWND button = GetDlgItem(w, IDC_AUTOPLAY_BUTTON);
@@ -136,8 +143,18 @@ int HoldOn(HWND w, int id, DWORD hold_ms) {
   SendMouseAt(at);
   Sleep(60);
   SendMouseAt(at, MOUSEEVENTF_LEFTDOWN);
+  const DWORD pressed = GetTickCount();
   const OwnRecords began = witness.Seen();
-  Sleep(hold_ms);
+  // When the first press and the first release of ours came during the
+  // hold, if any did.
+  DWORD first_press = 0, first_release = 0;
+  while (GetTickCount() - pressed < hold_ms) {
+    Sleep(1);
+    const OwnRecords now = witness.Seen();
+    const DWORD in = GetTickCount() - pressed;
+    if (first_press == 0 && now.presses != began.presses) first_press = in;
+    if (first_release == 0 && now.releases != began.releases) first_release = in;
+  }
   const char* look = AutoPlayLook(button);
   const OwnRecords ended = witness.Seen();
   SendMouseAt(at, MOUSEEVENTF_LEFTUP);
@@ -145,8 +162,11 @@ int HoldOn(HWND w, int id, DWORD hold_ms) {
   std::printf("held %lu ms on control %d; the AutoPlay button read %s before the release",
               static_cast<unsigned long>(hold_ms), id, look);
   if (watched) {
-    std::printf("; a press of ours was %s as it began, %u came during it",
-                began.down ? "down" : "up", ended.presses - began.presses);
+    std::printf("; a press of ours was %s as it began; ours during it: ",
+                began.down ? "down" : "up");
+    PrintCount(ended.releases - began.releases, "release", "releases", first_release);
+    std::printf("; ");
+    PrintCount(ended.presses - began.presses, "press", "presses", first_press);
   }
   std::printf("\n");
   return 0;

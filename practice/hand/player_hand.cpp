@@ -13,8 +13,8 @@
 //   player_hand hold-on TITLE ID MS      press the centre of control ID, hold
 //                                        MS, print the look the AutoPlay
 //                                        button shows then and Tarrowin's
-//                                        own presses around the hold,
-//                                        release
+//                                        own button records during the
+//                                        hold, release
 //   player_hand stop-at TITLE WHEN MS    wait up to MS for a moment of
 //                                        Tarrowin's own input (WHEN:
 //                                        after-click, between, during-drag;
@@ -130,9 +130,9 @@ void PrintCount(unsigned count, const char* one, const char* many, DWORD first_m
 
 // Holds the primary button on the centre of control `id` for hold_ms and
 // prints one line: the look of the AutoPlay button before the release, and
-// Tarrowin's own button records around the hold (a press of its down as the
-// hold began, or any record that came during it, works the one button the
-// player holds).
+// Tarrowin's own button records that came during the hold (they work the
+// one button the player holds). A release of ours before any press of ours
+// ended a press that was down as the hold began.
 int HoldOn(HWND w, int id, DWORD hold_ms) {
   HWND control = GetDlgItem(w, id);
   HWND button = GetDlgItem(w, IDC_AUTOPLAY_BUTTON);
@@ -162,8 +162,7 @@ int HoldOn(HWND w, int id, DWORD hold_ms) {
   std::printf("held %lu ms on control %d; the AutoPlay button read %s before the release",
               static_cast<unsigned long>(hold_ms), id, look);
   if (watched) {
-    std::printf("; a press of ours was %s as it began; ours during it: ",
-                began.down ? "down" : "up");
+    std::printf("; ours during it: ");
     PrintCount(ended.releases - began.releases, "release", "releases", first_release);
     std::printf("; ");
     PrintCount(ended.presses - began.presses, "press", "presses", first_press);

@@ -10,6 +10,17 @@
 //   player_hand click-at TITLE X Y       click a point of the window (from
 //                                        its outer top-left corner)
 //   player_hand hold TITLE X Y MS        press there, hold MS, release
+//   player_hand hold-on TITLE ID MS      press the centre of control ID, hold
+//                                        MS, print the look the AutoPlay
+//                                        button shows then and Tarrowin's
+//                                        own button records during the
+//                                        hold, release
+//   player_hand stop-at TITLE WHEN MS    wait up to MS for a moment of
+//                                        Tarrowin's own input (WHEN:
+//                                        after-click, between, during-drag;
+//                                        stop_moment.h), click the centre
+//                                        of the AutoPlay button then, and
+//                                        print what it did
 //   player_hand autoplay TITLE           print "on" (STOP shows), "off"
 //                                        (AUTOPLAY shows) or "unknown"
 //   player_hand responds TITLE MS        exit 0 when the window answers a
@@ -33,6 +44,8 @@
 #include <string>
 
 #include "base/window_helpers.h"
+#include "practice/hand/own_input_witness.h"
+#include "practice/hand/stop_moment.h"
 #include "res/resource.h"
 #include "screen/image/picture.h"
 #include "screen/image/resource_bitmap.h"
@@ -76,10 +89,97 @@ const char* AutoPlayLook(HWND button) {
   return "unknown";
 }
 
+// A click the moment it is asked for: the move onto the point and the
+// press in one record, then a click's hold and the release.
+void ClickNow(POINT at) {
+  SendMouseAt(at, MOUSEEVENTF_LEFTDOWN);
+  Sleep(60);
+  SendMouseAt(at, MOUSEEVENTF_LEFTUP);
+}
+
+// Clicks STOP at the moment asked for and prints one line of what it did;
+// 1 when the moment did not come within limit_ms.
+int StopAt(HWND w, const char* when, StopMoment moment, DWORD limit_ms) {
+  HWND button = GetDlgItem(w, IDC_AUTOPLAY_BUTTON);
+  if (button == nullptr) return 1;
+  MomentSeen seen;
+  if (!WaitForStopMoment(moment, limit_ms, &seen)) {
+    std::printf("%s: no such moment within %lu ms (%u presses of ours seen)\n", when,
+                static_cast<unsigned long>(limit_ms), seen.presses);
+    return 1;
+  }
+  const DWORD after = GetTickCount() - seen.last_record;
+  ClickNow(ControlCentre(button));
+  switch (moment) {
+    case StopMoment::kAfterClick:
+      std::printf("%s: STOP pressed %lu ms after a release of ours that ended a %lu ms click\n",
+                  when, static_cast<unsigned long>(after), static_cast<unsigned long>(seen.held));
+      break;
+    case StopMoment::kBetween:
+      std::printf("%s: STOP pressed %lu ms after a release of ours, no press of ours since\n",
+                  when, static_cast<unsigned long>(after));
+      break;
+    case StopMoment::kDuringDrag:
+      std::printf("%s: STOP pressed %lu ms after a press of ours that is still held\n", when,
+                  static_cast<unsigned long>(after));
+      break;
+  }
+  return 0;
+}
+
+// "2 presses, the first 40 ms in".
+void PrintCount(unsigned count, const char* one, const char* many, DWORD first_ms) {
+  std::printf("%u %s", count, count == 1 ? one : many);
+  if (count != 0) std::printf(", the first %lu ms in", static_cast<unsigned long>(first_ms));
+}
+
+// Holds the primary button on the centre of control `id` for hold_ms and
+// prints one line: the look of the AutoPlay button before the release, and
+// Tarrowin's own button records that came during the hold (they work the
+// one button the player holds). A release of ours before any press of ours
+// ended a press that was down as the hold began.
+int HoldOn(HWND w, int id, DWORD hold_ms) {
+  HWND control = GetDlgItem(w, id);
+  HWND button = GetDlgItem(w, IDC_AUTOPLAY_BUTTON);
+  if (control == nullptr || button == nullptr) return 1;
+  OwnInputWitness witness;
+  const bool watched = witness.Start();
+  const POINT at = ControlCentre(control);
+  SendMouseAt(at);
+  Sleep(60);
+  SendMouseAt(at, MOUSEEVENTF_LEFTDOWN);
+  const DWORD pressed = GetTickCount();
+  const OwnRecords began = witness.Seen();
+  // When the first press and the first release of ours came during the
+  // hold, if any did.
+  DWORD first_press = 0, first_release = 0;
+  while (GetTickCount() - pressed < hold_ms) {
+    Sleep(1);
+    const OwnRecords now = witness.Seen();
+    const DWORD in = GetTickCount() - pressed;
+    if (first_press == 0 && now.presses != began.presses) first_press = in;
+    if (first_release == 0 && now.releases != began.releases) first_release = in;
+  }
+  const char* look = AutoPlayLook(button);
+  const OwnRecords ended = witness.Seen();
+  SendMouseAt(at, MOUSEEVENTF_LEFTUP);
+  witness.Stop();
+  std::printf("held %lu ms on control %d; the AutoPlay button read %s before the release",
+              static_cast<unsigned long>(hold_ms), id, look);
+  if (watched) {
+    std::printf("; ours during it: ");
+    PrintCount(ended.releases - began.releases, "release", "releases", first_release);
+    std::printf("; ");
+    PrintCount(ended.presses - began.presses, "press", "presses", first_press);
+  }
+  std::printf("\n");
+  return 0;
+}
+
 int Usage() {
   std::fprintf(stderr,
-               "usage: player_hand wait|click|click-at|hold|autoplay|responds|answers|move|"
-               "on-top|close TITLE ...\n");
+               "usage: player_hand wait|click|click-at|hold|hold-on|stop-at|autoplay|responds|"
+               "answers|move|on-top|close TITLE ...\n");
   return 2;
 }
 
@@ -119,6 +219,14 @@ int main(int argc, char** argv) {
   if (command == "hold" && argc == 6) {
     PressAt(WindowPoint(w, number(3), number(4)), static_cast<DWORD>(number(5)));
     return 0;
+  }
+  if (command == "hold-on" && argc == 5) {
+    return HoldOn(w, number(3), static_cast<DWORD>(number(4)));
+  }
+  if (command == "stop-at" && argc == 5) {
+    StopMoment moment;
+    if (!ParseStopMoment(argv[3], &moment)) return Usage();
+    return StopAt(w, argv[3], moment, static_cast<DWORD>(number(4)));
   }
   if (command == "autoplay" && argc == 3) {
     HWND button = GetDlgItem(w, IDC_AUTOPLAY_BUTTON);

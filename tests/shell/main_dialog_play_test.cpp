@@ -353,7 +353,11 @@ TEST_F(MainDialogPlayTest, AStopAtAPressStaysAStop) {
   }
   EXPECT_TRUE(PumpUntil([&] { return OwnInputFilter::Stray() > strays; }, kInputArrivalLimitMs))
       << "our press never came to be dropped";
-  PumpFor(200);
+  // Input comes in order: once a move sent after them has been handled, so
+  // have our press and release.
+  ASSERT_TRUE(MoveMouseAndWait(PumpMessages,
+                               CentreOnScreen(dialog_.GetDlgItem(IDC_STATUS_DISPLAY))))
+      << "the move after our records never came";
   EXPECT_FALSE(AutoPlayOn) << "our press worked the button";
 
   // The player's, stamped before the stop press; off the centre, so that
